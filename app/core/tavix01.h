@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QImage>
+#include <array>
+
+#include "platform/ui/form.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+namespace plat {
+class FormTimer;
+class PictureBox;
+}  // namespace plat
+
+// The main window of hakuro: the authoring layout, in which the
+// administrator writes one problem at a time, and the exercise layout, in
+// which a learner answers drawn problems. Other windows reach its controls
+// by these names through gMainForm.
+class tavix01 : public plat::Form {
+  Q_OBJECT
+ public:
+  tavix01();
+  ~tavix01() override;
+
+  // Applies the pixel layout of the controls.
+  void Frm_init();
+  // 1 the authoring layout, 2 the exercise layout; other values do nothing.
+  void SetScreenMode(qint16 mode);
+  // Clears the exercise displays and stops the stage clock.
+  void ResetStudyView();
+
+  // The menus' click handlers, each given the item's index.
+  void mnuFileNo_Click(int index);
+  void mnuModeNo_Click(int index);
+  void mnuRecordNo_Click(int index);
+  void mnuOptionNo_Click();
+  void mnuHelpNo_Click(int index);
+  void Cmdbt_Click(int index);
+
+  // Controls on the window.
+  plat::PictureBox* Main_Scr;
+  plat::PictureBox* Hakuro_Scr;
+  std::array<QImage, 12> ImageChar;
+  plat::FormTimer* Timer1;
+  plat::FormTimer* DrawTimer;
+
+  // Controls inside Main_Scr.
+  QLabel* ProTitle;
+  std::array<QLabel*, 2> IDLabel;
+  QLineEdit* ProID;
+  plat::PictureBox* Draw_Scr;
+  std::array<QLineEdit*, 13> Protext;
+  std::array<QLabel*, 13> Textlb;
+  std::array<QLineEdit*, 10> Anstext;
+  std::array<QLabel*, 10> Anslb;
+  std::array<QLabel*, 4> Frmlabel;
+  std::array<QLabel*, 8> Frmlabel2;
+  std::array<QPushButton*, 5> Cmdbt;
+  QLabel* KRlabel;
+  QLabel* ProImage;
+
+  // Menus and their item arrays.
+  QMenuBar* MenuBar;
+  std::array<QMenu*, 5> Menus;  // file, mode, learner, user, help
+  std::array<QAction*, 9> mnuFileNo;
+  std::array<QAction*, 2> mnuModeNo;
+  std::array<QAction*, 6> mnuRecordNo;
+  QAction* mnuOptionNo;
+  std::array<QAction*, 4> mnuHelpNo;
+
+ protected:
+  void onLoad() override;
+  bool onUnload() override;
+  void onActivate() override;
+
+ private:
+  void buildControls();
+  void buildMenus();
+  void applyModeCaptions(qint16 mode);
+  // Steps 1 to 3 of ending the program; true when the user answered Yes.
+  bool askToEnd();
+  void endProgram();
+};

@@ -1,0 +1,106 @@
+// The main window's menus and the dispatch of its menu items and buttons.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/core/globals.h"
+#include "app/core/main_window_model.h"
+#include "app/core/messages.h"
+#include "app/core/tavix01.h"
+#include "platform/error/run_error.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/ui_host.h"
+
+namespace {
+
+// Fills `menu` with the items of `spec`; separators take their index too.
+template <size_t N>
+void AddItems(QMenu* menu, const MenuSpec& spec, std::array<QAction*, N>& items) {
+  for (size_t i = 0; i < N; ++i) {
+    items[i] = spec.items[i] == QLatin1String("-") ? menu->addSeparator()
+                                                   : menu->addAction(spec.items[i]);
+  }
+}
+
+void ShowCritical(const QString& text) {
+  plat::MsgBox(text, plat::vbCritical, msg::kMakerTitle);
+}
+
+}  // namespace
+
+void tavix01::buildMenus() {
+  MenuBar = new QMenuBar(this);
+  MenuBar->setFont(plat::DesignFont(plat::kPGothic, 9));
+  const auto& specs = MainMenus();
+  for (size_t m = 0; m < specs.size(); ++m) {
+    Menus[m] = MenuBar->addMenu(specs[m].caption);
+    Menus[m]->setFont(plat::DesignFont(plat::kPGothic, 9));
+  }
+  AddItems(Menus[0], specs[0], mnuFileNo);
+  AddItems(Menus[1], specs[1], mnuModeNo);
+  AddItems(Menus[2], specs[2], mnuRecordNo);
+  mnuOptionNo = Menus[3]->addAction(specs[3].items[0]);
+  AddItems(Menus[4], specs[4], mnuHelpNo);
+  for (QAction* item : mnuModeNo) item->setCheckable(true);
+
+  for (int i = 0; i < static_cast<int>(mnuFileNo.size()); ++i) {
+    connect(mnuFileNo[i], &QAction::triggered, this, [this, i] { mnuFileNo_Click(i); });
+  }
+  for (int i = 0; i < static_cast<int>(mnuModeNo.size()); ++i) {
+    // The check mark follows the layout on screen, not the click.
+    connect(mnuModeNo[i], &QAction::triggered, this, [this, i](bool checked) {
+      mnuModeNo[i]->setChecked(!checked);
+      mnuModeNo_Click(i);
+    });
+  }
+  for (int i = 0; i < static_cast<int>(mnuRecordNo.size()); ++i) {
+    connect(mnuRecordNo[i], &QAction::triggered, this, [this, i] { mnuRecordNo_Click(i); });
+  }
+  connect(mnuOptionNo, &QAction::triggered, this, [this] { mnuOptionNo_Click(); });
+  for (int i = 0; i < static_cast<int>(mnuHelpNo.size()); ++i) {
+    connect(mnuHelpNo[i], &QAction::triggered, this, [this, i] { mnuHelpNo_Click(i); });
+  }
+  setMenuBar(MenuBar);
+}
+
+void tavix01::mnuFileNo_Click(int index) {
+  // A failure, a cancelled dialog included, ends the item silently.
+  try {
+    switch (index) {
+      case 8:
+        if (askToEnd()) endProgram();
+        break;
+      default: break;  // the selection, file, printer and printing commands
+    }
+  } catch (const std::exception&) {
+  }
+}
+
+void tavix01::mnuModeNo_Click(int index) {
+  if (gProFileOpen == 0) {
+    ShowCritical(msg::kNoProblemFile);
+    return;
+  }
+  try {
+    switch (index) {
+      default: break;  // the exercise run and the authoring layout
+    }
+  } catch (const std::exception& e) {
+    ShowCritical(plat::ErrorTextOf(e));
+  }
+}
+
+void tavix01::mnuRecordNo_Click(int index) {
+  try {
+    switch (index) {
+      default: break;  // registration, the exercise run, saving and ranking
+    }
+  } catch (const std::exception&) {
+  }
+}
+
+void tavix01::mnuOptionNo_Click() {}
+
+void tavix01::mnuHelpNo_Click(int index) {}
+
+void tavix01::Cmdbt_Click(int index) {}

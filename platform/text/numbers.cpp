@@ -1,0 +1,169 @@
+#include "platform/text/numbers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "platform/error/run_error.h"
+
+namespace plat {
+
+namespace {
+
+enum class Parsed { kOk, kNotNumber, kOverflow };
+
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The number's parts, read by hand so that no C or Qt locale decides what a
+// separator is: [sign] digits[,digits]... [.digits] [(e|E)[sign]digits].
+struct NumberParts {
+  bool negative = false;
+  std::string whole;     // Integer digits, grouping commas left out.
+  std::string fraction;  // Digits after the ".".
+  int exponent = 0;      // Clamped; only its order of magnitude matters.
+};
+
+bool ReadDigits(const QString& s, qsizetype& i, std::string& out) {
+  const qsizetype start = i;
+  for (; i < s.size() && IsDigit(s[i]); ++i) out.push_back(static_cast<char>(s[i].unicode()));
+  return i > start;
+}
+
+bool SplitNumber(const QString& s, NumberParts& parts) {
+  qsizetype i = 0;
+  if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) parts.negative = s[i++] == u'-';
+  if (ReadDigits(s, i, parts.whole)) {
+    // A comma only between digits; the group sizes are not checked.
+    while (i + 1 < s.size() && s[i] == u',' && IsDigit(s[i + 1])) ReadDigits(s, ++i, parts.whole);
+  }
+  if (i < s.size() && s[i] == u'.') ReadDigits(s, ++i, parts.fraction);
+  if (parts.whole.empty() && parts.fraction.empty()) return false;
+  if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
+    ++i;
+    bool negativeExponent = false;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) negativeExponent = s[i++] == u'-';
+    std::string digits;
+    if (!ReadDigits(s, i, digits)) return false;
+    for (char d : digits) parts.exponent = std::min(parts.exponent * 10 + (d - '0'), 100000);
+    if (negativeExponent) parts.exponent = -parts.exponent;
+  }
+  return i == s.size();
+}
+
+// An exact half goes to the even neighbour, whatever the FPU rounding mode is.
+double RoundHalfEven(double v) {
+  double whole = std::floor(v);
+  double rest = v - whole;
+  if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0)) whole += 1;
+  return whole;
+}
+
+Parsed ParseWhole(const QString& text, qint16& result) {
+  qsizetype begin = 0, end = text.size();
+  while (begin < end && IsBlank(text[begin])) ++begin;
+  while (end > begin && IsBlank(text[end - 1])) --end;
+  NumberParts parts;
+  if (!SplitNumber(text.mid(begin, end - begin), parts)) return Parsed::kNotNumber;
+
+  // Settle huge and tiny magnitudes first, so from_chars never meets a range error.
+  const std::string mantissa = parts.whole + parts.fraction;
+  const auto first = mantissa.find_first_not_of('0');
+  int magnitude = -1000;  // Of the first non-zero digit; zero has none.
+  if (first != std::string::npos) {
+    magnitude = static_cast<int>(parts.whole.size() - first) - 1 + parts.exponent;
+  }
+  if (magnitude > 5) return Parsed::kOverflow;
+  if (magnitude < -5) {  // Zero, or too small to round to anything else.
+    result = 0;
+    return Parsed::kOk;
+  }
+
+  const std::string c =
+      "0" + parts.whole + "." + parts.fraction + "e" + std::to_string(parts.exponent);
+  double value = 0;
+  std::from_chars(c.data(), c.data() + c.size(), value);
+  value = RoundHalfEven(parts.negative ? -value : value);
+  if (value < -32768 || value > 32767) return Parsed::kOverflow;
+  result = static_cast<qint16>(value);
+  return Parsed::kOk;
+}
+
+// Turns to_chars' scientific form ("-1.50000e+20") into the run time's text.
+QString RunTimeText(const char* begin, const char* end, int scientificFrom) {
+  std::string sign, digits;
+  const char* p = begin;
+  if (*p == '-') sign = "-", ++p;
+  for (; p < end && *p != 'e'; ++p) {
+    if (*p != '.') digits.push_back(*p);
+  }
+  int exponent = 0;
+  std::from_chars(p + 1 + (p[1] == '+'), end, exponent);
+  digits.erase(digits.find_last_not_of('0') + 1);
+
+  std::string out;
+  if (exponent >= scientificFrom || exponent < -5) {
+    out = digits.substr(0, 1);
+    if (digits.size() > 1) out += "." + digits.substr(1);
+    const std::string power = std::to_string(std::abs(exponent));
+    out += std::string(exponent < 0 ? "E-" : "E+") + (power.size() < 2 ? "0" : "") + power;
+  } else if (exponent < 0) {
+    out = "0." + std::string(-exponent - 1, '0') + digits;
+  } else if (digits.size() <= static_cast<size_t>(exponent) + 1) {
+    out = digits + std::string(exponent + 1 - digits.size(), '0');
+  } else {
+    out = digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+  }
+  return QString::fromLatin1(sign + out);
+}
+
+template <typename Real>
+QString FormatReal(Real value, int significant) {
+  if (value == 0) return QStringLiteral("0");
+  if (std::isnan(value)) return QStringLiteral("NaN");
+  if (std::isinf(value))
+    return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+  char buffer[64];
+  auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                         significant - 1);
+  return RunTimeText(buffer, r.ptr, significant);
+}
+
+}  // namespace
+
+std::optional<qint16> ParseInt16(const QString& text) {
+  qint16 result = 0;
+  if (ParseWhole(text, result) != Parsed::kOk) return std::nullopt;
+  return result;
+}
+
+qint16 ConvertInt16(const QString& text) {
+  qint16 result = 0;
+  switch (ParseWhole(text, result)) {
+    case Parsed::kOk:
+      return result;
+    case Parsed::kOverflow:
+      throw RunError(err::kOverflow);
+    case Parsed::kNotNumber:
+      break;
+  }
+  throw RunError(err::kTypeMismatch);
+}
+
+qint16 TextToInt(const QString& text) { return text.isEmpty() ? 0 : ConvertInt16(text); }
+
+std::optional<double> FixDigits(std::optional<double> value, qint16 places) {
+  if (!value) return std::nullopt;
+  const double scale = std::pow(10.0, std::abs(static_cast<int>(places)));
+  if (places > 0) return std::floor(*value * scale + 0.5) / scale;
+  return std::floor(*value / scale + 0.5) * scale;
+}
+
+QString NumberText(double value) { return FormatReal(value, 15); }
+QString SingleText(float value) { return FormatReal(value, 7); }
+
+QString BlankIfZero(double value) { return value == 0 ? QString() : NumberText(value); }
+QString BlankIfZero(float value) { return value == 0 ? QString() : SingleText(value); }
+
+}  // namespace plat

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace plat {
+
+// The conversion of a text to a 16-bit whole number used for settings values
+// and typed numbers: blanks around the number are ignored, the number is read
+// as the Japanese locale writes it (digit grouping with ",", "." before the
+// fraction, an optional sign and exponent), a fraction goes to the nearest
+// whole number with an exact half to the even neighbour, and the range
+// -32768..32767 is checked after rounding. nullopt for a failure.
+std::optional<qint16> ParseInt16(const QString& text);
+
+// Like ParseInt16, but a failure throws RunError: 13 (type mismatch) for a
+// text that is no number, the empty text included, 6 (overflow) out of range.
+qint16 ConvertInt16(const QString& text);
+
+// The empty text gives 0; any other text as ConvertInt16.
+qint16 TextToInt(const QString& text);
+
+// Rounds half up (towards plus infinity) to `places` decimal places; zero
+// places gives whole numbers, negative places tens, hundreds and so on.
+// A null value gives null.
+std::optional<double> FixDigits(std::optional<double> value, qint16 places);
+
+// A number as the run time turns it into text: up to 15 significant digits
+// for a double and 7 for a single, no trailing zeros, "E+nn"/"E-nn" only for
+// very large or small magnitudes ("1.5", "-2", "0.125", "1E+20").
+QString NumberText(double value);
+QString SingleText(float value);
+
+// The empty text for 0, else the number's text.
+QString BlankIfZero(double value);
+QString BlankIfZero(float value);
+
+}  // namespace plat

@@ -1,0 +1,150 @@
+#include "platform/ui/form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+
+#include "platform/ui/ui_host.h"
+
+namespace plat {
+namespace {
+
+std::vector<Form*>& Registry() {
+  static std::vector<Form*> forms;
+  return forms;
+}
+
+std::vector<std::function<void()>>& EndHooks() {
+  static std::vector<std::function<void()>> hooks;
+  return hooks;
+}
+
+void Forget(Form* form) { std::erase(Registry(), form); }
+
+}  // namespace
+
+Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window), name_(name) {
+  setObjectName(name);
+  layout_ = new QVBoxLayout(this);
+  layout_->setContentsMargins(0, 0, 0, 0);
+  layout_->setSpacing(0);
+  layout_->setSizeConstraint(QLayout::SetFixedSize);
+  client_ = new QWidget(this);
+  client_->setObjectName(name + QStringLiteral("_client"));
+  layout_->addWidget(client_);
+}
+
+Form::~Form() { Forget(this); }
+
+void Form::load() {
+  if (loaded_) return;
+  loaded_ = true;
+  Registry().push_back(this);
+  onLoad();
+}
+
+bool Form::unload() {
+  if (!loaded_ || unloading_) return true;
+  unloading_ = true;
+  const bool go = onUnload();
+  unloading_ = false;
+  if (!go) return false;
+  discard();
+  return true;
+}
+
+void Form::discard() {
+  loaded_ = false;
+  Forget(this);
+  hide();
+}
+
+void Form::showForm() {
+  load();
+  show();
+  raise();
+  activateWindow();
+}
+
+void Form::setMenuBar(QMenuBar* bar) {
+  menuBar_ = bar;
+  layout_->setMenuBar(bar);
+}
+
+void Form::setClientSize(int width, int height) {
+  client_->setFixedSize(width, height);
+  layout_->activate();
+  setFixedSize(layout_->totalSizeHint());
+}
+
+QSize Form::clientSize() const { return client_->size(); }
+
+void Form::closeEvent(QCloseEvent* event) {
+  if (!loaded_ || unload()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+bool Form::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) onActivate();
+  return QWidget::event(event);
+}
+
+const std::vector<Form*>& LoadedForms() { return Registry(); }
+
+qint16 IsFormLoaded(const QString& name) {
+  for (Form* form : Registry()) {
+    if (form->formName() == name) return -1;
+  }
+  return 0;
+}
+
+void UnloadForm(const QString& name) {
+  for (Form* form : Registry()) {
+    if (form->formName() == name) {
+      form->unload();
+      return;
+    }
+  }
+}
+
+void ShowFormSized(Form& form, int width, int height, qint16 show) {
+  form.load();
+  form.setClientSize(width, height);
+  // The frame is taken from the native window, created here if needed, so
+  // that a first call and a later one agree. Where the window manager tells
+  // it only after the first show, the inner size centres well enough.
+  form.winId();
+  const QWindow* window = form.windowHandle();
+  const QSize outer = form.size().grownBy(window ? window->frameMargins() : QMargins());
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->geometry();
+    form.move(area.x() + (area.width() - outer.width()) / 2,
+              area.y() + (area.height() - outer.height()) / 2);
+  }
+  if (show == -1) form.showForm();
+}
+
+void SetBounds(QWidget* control, int width, int height, int left, int top) {
+  control->resize(width, height);
+  control->move(left, top);
+}
+
+void SetVisible(QWidget* control, qint16 flag) { control->setVisible(flag == -1); }
+
+void AtProgramEnd(std::function<void()> hook) { EndHooks().push_back(std::move(hook)); }
+
+void EndProgram() {
+  for (auto& hook : EndHooks()) hook();
+  const auto forms = Registry();
+  for (Form* form : forms) form->discard();
+  Ui().quit();
+}
+
+}  // namespace plat

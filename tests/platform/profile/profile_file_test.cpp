@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/files/win_path.h"
+#include "platform/profile/profile.h"
+#include "platform/text/cp932.h"
+#include "tests/support/temp_dir.h"
+
+// Readable failure messages instead of a list of QChar bytes.
+static void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+
+namespace plat {
+namespace {
+
+const QString kIni = QStringLiteral("C:\\App\\tavix.ini");
+
+// C: is a temporary folder holding App\Tavix.INI.
+class ProfileFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedC_ = DriveHostFolder('C');
+    SetDrive('C', tmp_.path());
+    tmp_.write("App/Tavix.INI", "; kept\r\n[Main]\r\nName=Taro\r\n");
+  }
+  void TearDown() override { SetDrive('C', savedC_); }
+  QByteArray Ini() const { return tmp_.read("App/Tavix.INI"); }
+
+  testing_support::TempDir tmp_;
+  QString savedC_;
+};
+
+TEST_F(ProfileFileTest, ReadsWhatIsThereAndEmptyForAnythingMissing) {
+  QDir().mkpath(tmp_.path("App/folder.ini"));
+  const struct {
+    const char* section;
+    const char* key;
+    const char* path;
+    const char* value;
+  } cases[] = {
+      {"main", "NAME", "C:\\APP\\TAVIX.INI", "Taro"}, {"Main", "Age", "C:\\App\\tavix.ini", ""},
+      {"Other", "Name", "C:\\App\\tavix.ini", ""},    {"Main", "Name", "C:\\App\\none.ini", ""},
+      {"Main", "Name", "C:\\App\\folder.ini", ""},    {"Main", "Name", "Q:\\App\\tavix.ini", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadProfileString(c.section, c.key, c.path), c.value) << c.path;
+  }
+}
+
+TEST_F(ProfileFileTest, WritesIntoTheExistingFileWhateverTheCaseOfItsName) {
+  ASSERT_TRUE(WriteProfileString("MAIN", "Age", "9", "c:\\app\\TAVIX.ini"));
+  ASSERT_TRUE(WriteProfileString("Main", "name", "Jiro", kIni));
+  EXPECT_EQ(Ini(), "; kept\r\n[Main]\r\nname=Jiro\r\nAge=9\r\n");
+  EXPECT_EQ(QDir(tmp_.path("App")).entryList(QDir::Files | QDir::Hidden), QStringList{"Tavix.INI"});
+}
+
+TEST_F(ProfileFileTest, CreatesAMissingFile) {
+  ASSERT_TRUE(WriteProfileString("S", "k", "v", "C:\\App\\new.ini"));
+  EXPECT_EQ(tmp_.read("App/new.ini"), "[S]\r\nk=v\r\n");
+  EXPECT_EQ(ReadProfileString("s", "K", "C:\\App\\new.ini"), "v");
+}
+
+TEST_F(ProfileFileTest, LongValuesAreCutAt1023BytesNeverInsideACharacter) {
+  const struct {
+    QString written;
+    QString read;
+  } cases[] = {
+      {QString(1100, u'a'), QString(1023, u'a')},
+      {QString(1023, u'b'), QString(1023, u'b')},
+      // 600 double-byte characters are 1200 bytes; 511 of them fit in 1023.
+      {QString(600, QChar(0x3042)), QString(511, QChar(0x3042))},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(WriteProfileString("Main", "Long", c.written, kIni));
+    EXPECT_EQ(ReadProfileString("Main", "Long", kIni), c.read) << c.written.size();
+  }
+}
+
+TEST_F(ProfileFileTest, JapaneseTextRoundTrips) {
+  const QString section = QStringLiteral("設定");
+  const QString key = QStringLiteral("名前");
+  const QString value = QStringLiteral("ソフト\\表示");
+  ASSERT_TRUE(WriteProfileString(section, key, value, kIni));
+  EXPECT_EQ(ReadProfileString(section, key, kIni), value);
+  EXPECT_TRUE(Ini().contains(ToCp932(section)));
+  EXPECT_TRUE(Ini().contains("\x83\x5C"));  // "ソ" is stored as CP932, not UTF-8
+}
+
+TEST_F(ProfileFileTest, RefusesToWriteWhereItCannot) {
+  QDir().mkpath(tmp_.path("App/folder.ini"));
+  EXPECT_FALSE(WriteProfileString("S", "k", "v", "C:\\Missing\\x.ini"));
+  EXPECT_FALSE(QDir(tmp_.path("Missing")).exists());
+  EXPECT_FALSE(WriteProfileString("S", "k", "v", "C:\\App\\folder.ini"));
+  EXPECT_TRUE(QFileInfo(tmp_.path("App/folder.ini")).isDir());
+  EXPECT_FALSE(WriteProfileString("S", "k", "v", "Q:\\x.ini"));
+}
+
+TEST_F(ProfileFileTest, ReadOnlyFolderOrFileKeepsTheFileIntact) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes through any permission";
+  const QByteArray before = Ini();
+  const QString file = tmp_.path("App/Tavix.INI");
+  const QString folder = tmp_.path("App");
+  const auto readOnly = QFile::ReadOwner | QFile::ReadUser;
+  const auto folderMode = QFile::permissions(folder);
+  const auto fileMode = QFile::permissions(file);
+
+  ASSERT_TRUE(QFile::setPermissions(folder, readOnly | QFile::ExeOwner | QFile::ExeUser));
+  EXPECT_FALSE(WriteProfileString("Main", "Name", "Jiro", kIni));
+  QFile::setPermissions(folder, folderMode);
+  EXPECT_EQ(Ini(), before);
+
+  ASSERT_TRUE(QFile::setPermissions(file, readOnly));
+  EXPECT_FALSE(WriteProfileString("Main", "Name", "Jiro", kIni));
+  QFile::setPermissions(file, fileMode);
+  EXPECT_EQ(Ini(), before);
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Tavix.INI"});
+}
+
+}  // namespace
+}  // namespace plat

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+#include <cstdint>
+
+// Small painting helpers shared by the picture generators.
+namespace art {
+
+// The flat colour behind the logo frames. The title's badge is filled with exactly
+// this colour, so the animation the splash draws over it blends in.
+inline const QColor kLogoBack(226, 244, 232);
+
+// A tiny deterministic generator: every build must paint the same pixels.
+class Rng {
+ public:
+  explicit Rng(uint32_t seed) : state_(seed) {}
+  double Next();  // in [0, 1)
+  double Range(double lo, double hi) { return lo + (hi - lo) * Next(); }
+
+ private:
+  uint32_t state_;
+};
+
+QImage NewImage(int width, int height, const QColor& fill = Qt::transparent);
+void Smooth(QPainter& p);
+QFont Font(const char* family, int pixels, bool bold);
+
+// `text` as a path, scaled down when needed and centred in `box`.
+QPainterPath FittedText(const QString& text, const QFont& font, const QRectF& box);
+// Text with a soft shadow and a rounded outline, then its own fill on top.
+void DrawOutlinedText(QPainter& p, const QPainterPath& text, const QBrush& fill,
+                      const QColor& outline, double outline_width, const QColor& shadow,
+                      QPointF shadow_offset);
+
+QPainterPath Star(QPointF centre, double radius, double inner_ratio = 0.45, int points = 5);
+void DrawStar(QPainter& p, QPointF centre, double radius, const QColor& fill, const QColor& edge);
+void DrawSparkle(QPainter& p, QPointF centre, double radius, const QColor& colour);
+void DrawCloud(QPainter& p, QPointF centre, double width, const QColor& colour);
+void DrawPencil(QPainter& p, QPointF tail, QPointF tip, double thickness);
+void DrawApple(QPainter& p, QPointF centre, double radius);
+// Wood: a warm gradient with wavy grain lines, clipped to `shape`.
+void FillWood(QPainter& p, const QPainterPath& shape, const QColor& base, uint32_t seed);
+QPainterPath RoundRect(const QRectF& rect, double radius);
+
+// The mascot, standing on `ground` (the point under its feet), `scale` pixels per
+// design unit; the body is 60 units wide and the whole figure about 68 units tall.
+struct Pose {
+  double lift = 0;         // units above the ground
+  double sx = 1, sy = 1;   // squash and stretch
+  double arm_degrees = 0;  // 0 hangs down along the body, about 150 is raised
+  bool cheer = false;      // beak open
+};
+void DrawMascot(QPainter& p, QPointF ground, double scale, const Pose& pose);
+void DrawMascotShadow(QPainter& p, QPointF ground, double scale, double lift);
+
+}  // namespace art
