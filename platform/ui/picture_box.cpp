@@ -35,17 +35,20 @@ void PictureBox::setPicture(const QImage& picture, bool autoSize) {
     resize(picture_.width() + 2 * borderWidth(), picture_.height() + 2 * borderWidth());
   }
   drawing_ = QImage();
+  drawn_ = false;
   fitDrawing();
 }
 
 void PictureBox::setBackColor(const QColor& color) {
   back_ = color;
   drawing_ = QImage();
+  drawn_ = false;
   fitDrawing();
 }
 
 QImage& PictureBox::drawing() {
   fitDrawing();
+  drawn_ = true;
   return drawing_;
 }
 
@@ -66,12 +69,11 @@ void PictureBox::fitDrawing() {
   if (drawing_.size() == size && !drawing_.isNull()) return;
   QImage next(size.isEmpty() ? QSize(1, 1) : size, QImage::Format_RGB32);
   next.fill(back_);
+  // The picture lies under what the program drew; a box that grows shows
+  // more of its picture, not a blank edge.
   QPainter painter(&next);
-  if (!drawing_.isNull()) {
-    painter.drawImage(0, 0, drawing_);
-  } else if (!picture_.isNull()) {
-    painter.drawImage(0, 0, picture_);
-  }
+  if (!picture_.isNull()) painter.drawImage(0, 0, picture_);
+  if (drawn_ && !drawing_.isNull()) painter.drawImage(0, 0, drawing_);
   painter.end();
   drawing_ = next;
   inner_->update();

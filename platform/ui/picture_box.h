@@ -41,6 +41,7 @@ class PictureBox : public QFrame {
   QColor back_ = Qt::white;
   QImage picture_;
   QImage drawing_;
+  bool drawn_ = false;  // the program drew on the box since its picture was set
   QWidget* inner_;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/files/win_path.h"
 #include "platform/sound/effect_player.h"
 #include "platform/ui/fake_ui_host.h"
+#include "tests/support/qt_print.h"
 #include "tests/support/temp_dir.h"
 
 // A program folder of its own for each test, fresh program-wide state, a

@@ -8,10 +8,7 @@
 #include "platform/files/win_path.h"
 #include "tests/support/temp_dir.h"
 
-// Readable failure messages instead of a list of QChar bytes.
-static void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
+#include "tests/support/qt_print.h"
 
 namespace plat {
 namespace {

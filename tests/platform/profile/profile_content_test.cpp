@@ -6,10 +6,7 @@
 #include "platform/profile/profile.h"
 #include "platform/text/cp932.h"
 
-// Readable failure messages instead of a list of QChar bytes.
-static void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
+#include "tests/support/qt_print.h"
 
 namespace plat {
 namespace {
