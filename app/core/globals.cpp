@@ -20,6 +20,7 @@ qint32 gProFileLen = 0;
 qint16 gProCount = 0;
 QString gProID;
 QString gIndexID;
+ProblemRecord gPro;
 qint16 gProNo = 0;
 qint16 gAnsCount = 0;
 qint16 gProChanged = 0;
@@ -56,6 +57,7 @@ void ResetCoreGlobals() {
   gProFileLen = 0;
   gProID.clear();
   gIndexID.clear();
+  gPro = ProblemRecord{};
   gProNo = gAnsCount = gProChanged = 0;
 
   gStudying = gQuestionOn = gStage = gTimeLeft = gStageBase = gStageGain = 0;

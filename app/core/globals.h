@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "app/core/bounded_array.h"
+#include "app/core/problem_record.h"
 
 class tavix01;
 
@@ -38,6 +39,7 @@ extern qint32 gProFileLen;
 extern qint16 gProCount;
 extern QString gProID;
 extern QString gIndexID;
+extern ProblemRecord gPro;  // the one record buffer for reading and writing
 extern qint16 gProNo;       // record shown in the authoring layout
 extern qint16 gAnsCount;
 extern qint16 gProChanged;  // authoring boxes edited since load or save

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <array>
 
+#include "app/core/problem_view.h"
+#include "platform/ui/common_dialog.h"
 #include "platform/ui/form.h"
 
 class QAction;
@@ -21,7 +23,7 @@ class PictureBox;
 // administrator writes one problem at a time, and the exercise layout, in
 // which a learner answers drawn problems. Other windows reach its controls
 // by these names through gMainForm.
-class tavix01 : public plat::Form {
+class tavix01 : public plat::Form, public ProblemView {
   Q_OBJECT
  public:
   tavix01();
@@ -48,6 +50,8 @@ class tavix01 : public plat::Form {
   std::array<QImage, 12> ImageChar;
   plat::FormTimer* Timer1;
   plat::FormTimer* DrawTimer;
+  plat::CommonDialog CMDialog1;  // problem files and pictures
+  plat::CommonDialog CMDialog2;  // the printer
 
   // Controls inside Main_Scr.
   QLabel* ProTitle;
@@ -73,6 +77,19 @@ class tavix01 : public plat::Form {
   QAction* mnuOptionNo;
   std::array<QAction*, 4> mnuHelpNo;
 
+  // ProblemView: the authoring boxes and run displays for the problem routines.
+  QString questionLine(int i) const override;
+  void setQuestionLine(int i, const QString& text) override;
+  QString answerText(int i) const override;
+  void setAnswerText(int i, const QString& text) override;
+  void setValueLabel(int i, const QString& text) override;
+  QString fileIdText() const override;
+  void setFileIdText(const QString& text) override;
+  void stopRun() override;
+
+  // The layout on screen: 1, 2, or 0 before the first.
+  qint16 layoutOnScreen() const { return layoutOnScreen_; }
+
  protected:
   void onLoad() override;
   bool onUnload() override;
@@ -82,6 +99,14 @@ class tavix01 : public plat::Form {
   void buildControls();
   void buildMenus();
   void applyModeCaptions(qint16 mode);
+  void blankCharacterView();
+  // The authoring actions of the buttons, and the file menu's commands.
+  void authoringButton(int index);
+  bool keepEditsQuestion();
+  void chooseProblemFile();
+  void newProblemFile();
+  void authoringModeItem();
+  qint16 layoutOnScreen_ = 0;
   // Steps 1 to 3 of ending the program; true when the user answered Yes.
   bool askToEnd();
   void endProgram();

@@ -7,6 +7,9 @@
 #include "app/core/main_window_model.h"
 #include "app/core/messages.h"
 #include "app/core/tavix01.h"
+#include "app/results/score_file.h"
+#include "platform/help/help.h"
+#include "platform/ui/picture_box.h"
 #include "platform/error/run_error.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/ui_host.h"
@@ -67,10 +70,13 @@ void tavix01::mnuFileNo_Click(int index) {
   // A failure, a cancelled dialog included, ends the item silently.
   try {
     switch (index) {
+      case 1: chooseProblemFile(); break;
+      case 2: newProblemFile(); break;
+      case 5: CMDialog2.ShowPrinter(); break;
       case 8:
         if (askToEnd()) endProgram();
         break;
-      default: break;  // the selection, file, printer and printing commands
+      default: break;  // the problem selection and registration, score printing
     }
   } catch (const std::exception&) {
   }
@@ -83,7 +89,8 @@ void tavix01::mnuModeNo_Click(int index) {
   }
   try {
     switch (index) {
-      default: break;  // the exercise run and the authoring layout
+      case 1: authoringModeItem(); break;
+      default: break;  // the exercise run
     }
   } catch (const std::exception& e) {
     ShowCritical(plat::ErrorTextOf(e));
@@ -93,7 +100,14 @@ void tavix01::mnuModeNo_Click(int index) {
 void tavix01::mnuRecordNo_Click(int index) {
   try {
     switch (index) {
-      default: break;  // registration, the exercise run, saving and ranking
+      case 2:
+        if (gQuestionOn != 0) {
+          SaveScore();
+        } else {
+          ShowCritical(QStringLiteral("まだ成績がありません！"));
+        }
+        break;
+      default: break;  // registration, the exercise run and ranking
     }
   } catch (const std::exception&) {
   }
@@ -101,6 +115,12 @@ void tavix01::mnuRecordNo_Click(int index) {
 
 void tavix01::mnuOptionNo_Click() {}
 
-void tavix01::mnuHelpNo_Click(int index) {}
-
-void tavix01::Cmdbt_Click(int index) {}
+void tavix01::mnuHelpNo_Click(int index) {
+  const QString helpFile = gAppDir + QStringLiteral("hakuro.hlp");
+  if (index == 0) {
+    plat::ShowHelp(this, helpFile, plat::HelpCommand::kContents);
+    Main_Scr->update();
+  } else if (index == 1) {
+    plat::ShowHelp(this, helpFile, plat::HelpCommand::kPartialKey);
+  }
+}

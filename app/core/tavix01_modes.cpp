@@ -10,6 +10,7 @@
 #include "app/core/tavix01.h"
 #include "app/results/results_globals.h"
 #include "platform/error/run_error.h"
+#include "platform/files/record_file.h"
 #include "platform/ui/form_timer.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/sprite.h"
@@ -73,6 +74,7 @@ void tavix01::SetScreenMode(qint16 mode) {
       gProNo = 1;
       Timer1->setEnabled(false);
       DrawTimer->setEnabled(false);
+      layoutOnScreen_ = mode;
     } else if (mode == kExerciseMode) {
       for (QWidget* w : {static_cast<QWidget*>(ProID), static_cast<QWidget*>(IDLabel[0]),
                          static_cast<QWidget*>(IDLabel[1])}) {
@@ -93,6 +95,7 @@ void tavix01::SetScreenMode(qint16 mode) {
       Timer1->setInterval(60000);
       mnuModeNo[0]->setChecked(true);
       mnuModeNo[1]->setChecked(false);
+      layoutOnScreen_ = mode;
     }
   } catch (const std::exception&) {
     plat::MsgBox(QStringLiteral("モード設定時のエラー"), plat::vbCritical, msg::kMakerTitle);
@@ -104,6 +107,10 @@ void tavix01::ResetStudyView() {
   SetVisible(ProImage, 0);
   Timer1->setEnabled(false);
   gQuestionOn = 0;
+  blankCharacterView();
+}
+
+void tavix01::blankCharacterView() {
   plat::FillBlack(Draw_Scr->drawing(), QRect(0, 0, 50, 50));
   Draw_Scr->refresh();
 }
@@ -120,8 +127,8 @@ bool tavix01::askToEnd() {
 }
 
 void tavix01::endProgram() {
-  // Ending closes every open file, the score file and the problem file
-  // included, through the program-end hooks of the file layer.
+  // Ending closes every open file, the score file and the problem file included.
+  plat::CloseAllFiles();
   gScoreFileOpen = 0;
   plat::EndProgram();
 }

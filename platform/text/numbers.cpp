@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/error/run_error.h"
@@ -130,7 +131,44 @@ QString FormatReal(Real value, int significant) {
   return RunTimeText(buffer, r.ptr, significant);
 }
 
+Parsed ParseReal(const QString& text, double& result) {
+  qsizetype begin = 0, end = text.size();
+  while (begin < end && IsBlank(text[begin])) ++begin;
+  while (end > begin && IsBlank(text[end - 1])) --end;
+  NumberParts parts;
+  if (!SplitNumber(text.mid(begin, end - begin), parts)) return Parsed::kNotNumber;
+  const std::string c =
+      "0" + parts.whole + "." + parts.fraction + "e" + std::to_string(parts.exponent);
+  double value = 0;
+  const auto r = std::from_chars(c.data(), c.data() + c.size(), value);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Overflow, or an underflow that reads as 0.
+    if (parts.exponent > 0) return Parsed::kOverflow;
+    value = 0;
+  }
+  result = parts.negative ? -value : value;
+  return Parsed::kOk;
+}
+
 }  // namespace
+
+float ConvertSingle(const QString& text) {
+  double value = 0;
+  switch (ParseReal(text, value)) {
+    case Parsed::kNotNumber: throw RunError(err::kTypeMismatch);
+    case Parsed::kOverflow: throw RunError(err::kOverflow);
+    case Parsed::kOk: break;
+  }
+  if (std::fabs(value) > std::numeric_limits<float>::max()) throw RunError(err::kOverflow);
+  return static_cast<float>(value);
+}
+
+QString ShortestSingleText(float value) {
+  if (value == 0 || !std::isfinite(value)) return SingleText(value);
+  char buffer[64];
+  auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  return RunTimeText(buffer, r.ptr, 7);
+}
 
 std::optional<qint16> ParseInt16(const QString& text) {
   qint16 result = 0;

@@ -20,6 +20,11 @@ qint16 ConvertInt16(const QString& text);
 // The empty text gives 0; any other text as ConvertInt16.
 qint16 TextToInt(const QString& text);
 
+// A text as a single-precision number by the same reading as ParseInt16,
+// without rounding. Throws RunError 13 for no number (the empty text
+// included) and 6 beyond the single range.
+float ConvertSingle(const QString& text);
+
 // Rounds half up (towards plus infinity) to `places` decimal places; zero
 // places gives whole numbers, negative places tens, hundreds and so on.
 // A null value gives null.
@@ -30,6 +35,8 @@ std::optional<double> FixDigits(std::optional<double> value, qint16 places);
 // very large or small magnitudes ("1.5", "-2", "0.125", "1E+20").
 QString NumberText(double value);
 QString SingleText(float value);
+// The shortest text that reads back as the same single-precision value.
+QString ShortestSingleText(float value);
 
 // The empty text for 0, else the number's text.
 QString BlankIfZero(double value);

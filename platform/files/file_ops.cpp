@@ -1,0 +1,181 @@
+// Whole files and folder entries: read, write, delete, rename, replace, copy
+// and make a folder, each failure reported with the run time's number.
+
+#include <errno.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/error/run_error.h"
+#include "platform/files/host_file.h"
+#include "platform/files/record_file.h"
+#include "platform/files/win_path.h"
+
+namespace plat {
+namespace {
+
+using namespace host_file;
+
+// Closes a descriptor when it goes out of scope.
+struct Fd {
+  int fd = -1;
+  explicit Fd(int f) : fd(f) {}
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+};
+
+// ENOENT while working on a file already found means it went away: 53.
+[[noreturn]] void ThrowFileErrno(int error) {
+  Throw(error == ENOENT ? err::kFileNotFound : ErrorNumberOf(error));
+}
+
+// A read-only file is not overwritten, replaced or deleted (75), as on the
+// Windows design, even where the folder would let us unlink it.
+void RefuseReadOnly(const QString& host) {
+  if (!EntryExists(host)) return;
+  if (IsFolder(host)) Throw(err::kPathFileAccess);
+  if (::access(Native(host).constData(), W_OK) != 0 && (errno == EACCES || errno == EROFS)) {
+    Throw(err::kPathFileAccess);
+  }
+}
+
+int OpenForReading(const QString& host) {
+  if (IsFolder(host)) Throw(err::kPathFileAccess);
+  const int fd = ::open(Native(host).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) ThrowFileErrno(errno);
+  return fd;
+}
+
+// A new hidden file beside `target` (so that a rename over it is atomic),
+// created with `mode` less the umask.
+int CreateTempBeside(const QString& target, mode_t mode, QString* tempPath) {
+  const QString name = target.section(u'/', -1);
+  for (int attempt = 0;; ++attempt) {
+    *tempPath =
+        ParentOf(target) + QStringLiteral("/.%1.%2-%3.tmp").arg(name).arg(::getpid()).arg(attempt);
+    const int fd =
+        ::open(Native(*tempPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST || attempt == 100) ThrowErrno(errno);
+  }
+}
+
+// Fills a new file beside `target` and renames it over `target`, so that the
+// target is always either the old file or the whole new one. QSaveFile is not
+// used: it commits a cut file when a buffered write fails on a full disk.
+template <typename Fill>
+void WriteBeside(const QString& target, mode_t mode, Fill fill) {
+  QString temp;
+  Fd file(CreateTempBeside(target, mode, &temp));
+  try {
+    fill(file.fd);
+    if (::fsync(file.fd) != 0 && errno != EINVAL) ThrowErrno(errno);
+    const int fd = file.fd;
+    file.fd = -1;
+    if (::close(fd) != 0 && errno != EINTR) ThrowErrno(errno);
+    if (::rename(Native(temp).constData(), Native(target).constData()) != 0) ThrowErrno(errno);
+  } catch (...) {
+    ::unlink(Native(temp).constData());
+    throw;
+  }
+}
+
+void CopyContents(int from, int to) {
+  char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(from, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) Throw(err::kDeviceIo);
+    if (n == 0) return;
+    if (!WriteAll(to, buffer, n)) ThrowErrno(errno);
+  }
+}
+
+}  // namespace
+
+QByteArray ReadWholeFile(const QString& winPath) {
+  const Fd file(OpenForReading(Existing(winPath)));
+  QByteArray bytes;
+  qint64 offset = 0;
+  for (qint64 chunk = 64 * 1024;; chunk = std::min<qint64>(chunk * 2, 16 << 20)) {
+    bytes.resize(offset + chunk);
+    const qint64 got = PRead(file.fd, bytes.data() + offset, chunk, offset);
+    if (got < 0) Throw(err::kDeviceIo);
+    offset += got;
+    if (got < chunk) break;
+  }
+  bytes.truncate(offset);
+  return bytes;
+}
+
+void WriteWholeFile(const QString& winPath, const QByteArray& bytes) {
+  const QString host = InExistingFolder(winPath);
+  RefuseReadOnly(host);
+  struct stat st;
+  const bool existed = ::stat(Native(host).constData(), &st) == 0;
+  WriteBeside(host, existed ? st.st_mode & 07777 : 0666, [&](int fd) {
+    // An existing file keeps its mode exactly, whatever the umask.
+    if (existed && ::fchmod(fd, st.st_mode & 07777) != 0) ThrowErrno(errno);
+    if (!WriteAll(fd, bytes.constData(), bytes.size())) ThrowErrno(errno);
+  });
+}
+
+void DeleteFile(const QString& winPath) {
+  const QString host = Existing(winPath);
+  RefuseReadOnly(host);
+  if (::unlink(Native(host).constData()) != 0) ThrowFileErrno(errno);
+}
+
+void RenameFile(const QString& fromWinPath, const QString& toWinPath) {
+  const QString from = Existing(fromWinPath);
+  QString to = InExistingFolder(toWinPath);
+  if (to == from) {
+    // The target names the source itself, found whatever its case: a change
+    // of case only, to the name as written.
+    const QString name = NormalizeWinPath(toWinPath).section(u'\\', -1);
+    to = ParentOf(from) + u'/' + name;
+    if (name.isEmpty() || to == from) return;
+  } else if (EntryExists(to)) {
+    Throw(err::kFileAlreadyExists);
+  }
+  const QByteArray a = Native(from), b = Native(to);
+  int result = ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE);
+  if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+    result = ::rename(a.constData(), b.constData());  // no RENAME_NOREPLACE on this file system
+  }
+  if (result != 0) ThrowFileErrno(errno);
+}
+
+void ReplaceFile(const QString& sourceWinPath, const QString& targetWinPath) {
+  const QString source = Existing(sourceWinPath);
+  const QString target = InExistingFolder(targetWinPath);
+  RefuseReadOnly(target);
+  if (source == target) return;
+  if (::rename(Native(source).constData(), Native(target).constData()) != 0) {
+    ThrowFileErrno(errno);
+  }
+}
+
+void CopyFile(const QString& fromWinPath, const QString& toWinPath) {
+  const Fd from(OpenForReading(Existing(fromWinPath)));
+  const QString target = InExistingFolder(toWinPath);
+  RefuseReadOnly(target);
+  struct stat st;
+  if (::fstat(from.fd, &st) != 0) ThrowErrno(errno);
+  // A new file's usual mode, keeping the source's program bits.
+  WriteBeside(target, 0666 | (st.st_mode & 0111), [&](int to) { CopyContents(from.fd, to); });
+}
+
+void MakeFolder(const QString& winPath) {
+  const QString host = InExistingFolder(winPath);
+  if (EntryExists(host)) Throw(err::kPathFileAccess);
+  if (::mkdir(Native(host).constData(), 0777) != 0) {
+    Throw(errno == EEXIST ? err::kPathFileAccess : ErrorNumberOf(errno));
+  }
+}
+
+}  // namespace plat

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Helpers shared by the file routines: host paths checked the way the run
+// time reports them, errno turned into run-time numbers, and read/write loops
+// on POSIX descriptors. Not part of the platform interface.
+namespace plat::host_file {
+
+// The run-time number for a failed system call on a file. ENOENT/ENOTDIR
+// give 76 here; callers that mean "file not found" test ENOENT first.
+int ErrorNumberOf(int errnoValue);
+[[noreturn]] void ThrowErrno(int errnoValue);
+[[noreturn]] void Throw(int number);
+
+// The host path of `winPath` whose parent folder exists. Throws 76 when the
+// drive has no mapping or the parent folder is missing.
+QString InExistingFolder(const QString& winPath);
+// As above, and the entry itself must exist (53 when it does not).
+QString Existing(const QString& winPath);
+
+// The host folder holding `hostPath` (a trailing "/" is ignored).
+QString ParentOf(const QString& hostPath);
+bool IsFolder(const QString& hostPath);
+bool EntryExists(const QString& hostPath);  // anything, even a dangling link
+
+// File-system bytes of a host path, for the system calls.
+QByteArray Native(const QString& hostPath);
+
+// Read/write loops that retry on EINTR and short transfers. PRead returns the
+// bytes read (fewer only at the end of the file) or -1 with errno set;
+// PWrite and WriteAll return false with errno set.
+qint64 PRead(int fd, char* data, qint64 size, qint64 offset);
+bool PWrite(int fd, const char* data, qint64 size, qint64 offset);
+bool WriteAll(int fd, const char* data, qint64 size);
+
+}  // namespace plat::host_file

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "platform/files/record_file.h"
+#include "tests/platform/files/drive_c_test.h"
+
+#include "tests/support/qt_print.h"
+
+namespace plat {
+namespace {
+
+// What a folder holds, hidden names too: shows a temporary file left behind.
+QStringList Entries(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QByteArray Big(int size) {
+  QByteArray bytes(size, Qt::Uninitialized);
+  for (int i = 0; i < size; ++i) bytes[i] = char(i * 7 % 256);
+  return bytes;
+}
+
+class FileOpsTest : public DriveCTest {
+ protected:
+  void SetUp() override {
+    DriveCTest::SetUp();
+    tmp_.write("c/data/a.txt", "alpha");
+    tmp_.write("c/data/b.txt", "beta");
+  }
+};
+
+TEST_F(FileOpsTest, WholeFilesRoundTrip) {
+  for (const QByteArray& bytes : {QByteArray("x\0y", 3), QByteArray(), Big(300 * 1024)}) {
+    WriteWholeFile("C:\\data\\setup.bin", bytes);
+    EXPECT_EQ(ReadWholeFile("c:\\DATA\\SETUP.BIN"), bytes);
+  }
+  EXPECT_EQ(Entries(Host("data")), QStringList({"a.txt", "b.txt", "setup.bin"}));
+}
+
+TEST_F(FileOpsTest, DeleteRenameReplaceCopyAndMakeFolder) {
+  DeleteFile("C:\\data\\B.TXT");
+  EXPECT_FALSE(QFile::exists(Host("data/b.txt")));
+  RenameFile("C:\\data\\a.txt", "C:\\data\\c.txt");
+  RenameFile("C:\\data\\c.txt", "C:\\data\\C.TXT");  // a change of case only
+  EXPECT_EQ(Entries(Host("data")), QStringList({"C.TXT"}));
+  MakeFolder("C:\\data\\sub");
+  EXPECT_TRUE(FolderExists("C:\\DATA\\SUB"));
+  tmp_.write("c/data/sub/t.txt", "old");
+  QFile::setPermissions(Host("data/C.TXT"),
+                        QFile::permissions(Host("data/C.TXT")) | QFile::ExeOwner);
+  CopyFile("C:\\data\\c.txt", "C:\\data\\sub\\t.txt");  // replaces, keeps the program bit
+  EXPECT_EQ(tmp_.read("c/data/sub/t.txt"), "alpha");
+  EXPECT_TRUE(QFile::permissions(Host("data/sub/t.txt")) & QFile::ExeOwner);
+  tmp_.write("c/data/new.txt", "newer");
+  ReplaceFile("C:\\data\\new.txt", "C:\\data\\sub\\t.txt");
+  EXPECT_EQ(tmp_.read("c/data/sub/t.txt"), "newer");
+  EXPECT_EQ(Entries(Host("data")), QStringList({"C.TXT", "sub"}));
+  EXPECT_EQ(Entries(Host("data/sub")), QStringList({"t.txt"}));
+}
+
+TEST_F(FileOpsTest, RefusalsLeaveFilesAsTheyWere) {
+  const struct {
+    const char* what;
+    std::function<void()> action;
+    int number;
+  } cases[] = {
+      {"read missing", [] { ReadWholeFile("C:\\data\\x.txt"); }, err::kFileNotFound},
+      {"read in missing folder", [] { ReadWholeFile("C:\\no\\a.txt"); }, err::kPathNotFound},
+      {"read folder", [] { ReadWholeFile("C:\\data"); }, err::kPathFileAccess},
+      {"write in missing folder", [] { WriteWholeFile("C:\\no\\a", "x"); }, err::kPathNotFound},
+      {"write over folder", [] { WriteWholeFile("C:\\data", "x"); }, err::kPathFileAccess},
+      {"write unmapped drive", [] { WriteWholeFile("Q:\\a", "x"); }, err::kPathNotFound},
+      {"delete missing", [] { DeleteFile("C:\\data\\x.txt"); }, err::kFileNotFound},
+      {"delete folder", [] { DeleteFile("C:\\data"); }, err::kPathFileAccess},
+      {"rename missing", [] { RenameFile("C:\\data\\x", "C:\\data\\y"); }, err::kFileNotFound},
+      {"rename onto file", [] { RenameFile("C:\\data\\a.txt", "C:\\data\\B.txt"); },
+       err::kFileAlreadyExists},
+      {"rename into missing", [] { RenameFile("C:\\data\\a.txt", "C:\\no\\a"); },
+       err::kPathNotFound},
+      {"replace missing", [] { ReplaceFile("C:\\data\\x", "C:\\data\\a.txt"); },
+       err::kFileNotFound},
+      {"replace folder", [] { ReplaceFile("C:\\data\\a.txt", "C:\\data"); }, err::kPathFileAccess},
+      {"copy missing", [] { CopyFile("C:\\data\\x", "C:\\data\\y"); }, err::kFileNotFound},
+      {"copy into missing", [] { CopyFile("C:\\data\\a.txt", "C:\\no\\a"); }, err::kPathNotFound},
+      {"copy folder", [] { CopyFile("C:\\data", "C:\\d2"); }, err::kPathFileAccess},
+      {"copy onto folder", [] { CopyFile("C:\\data\\a.txt", "C:\\data"); }, err::kPathFileAccess},
+      {"folder exists", [] { MakeFolder("C:\\DATA"); }, err::kPathFileAccess},
+      {"folder over file", [] { MakeFolder("C:\\data\\a.txt"); }, err::kPathFileAccess},
+      {"folder in missing", [] { MakeFolder("C:\\no\\sub"); }, err::kPathNotFound},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.action), c.number) << c.what;
+  EXPECT_EQ(Entries(Host("")), QStringList({"data"}));
+  EXPECT_EQ(Entries(Host("data")), QStringList({"a.txt", "b.txt"}));
+  EXPECT_EQ(tmp_.read("c/data/a.txt"), "alpha");
+  EXPECT_EQ(tmp_.read("c/data/b.txt"), "beta");
+}
+
+// A write that runs out of room (here a file size limit, in a child process)
+// reports a full disk, and a copy or whole-file write cut short leaves the old
+// target whole and no temporary file.
+TEST_F(FileOpsTest, FullDiskKeepsTheOldTarget) {
+  tmp_.write("c/data/big.bin", Big(64 * 1024));
+  const pid_t child = ForkChild([] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit = {4096, 4096};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 90;
+    const std::function<void()> actions[] = {
+        [] { CopyFile("C:\\data\\big.bin", "C:\\data\\a.txt"); },
+        [] { WriteWholeFile("C:\\data\\a.txt", Big(8192)); },
+        [] {
+          OpenRandom(1, "C:\\data\\r.dat", 100);
+          PutRecord(1, 100, "x");
+        },
+    };
+    for (int i = 0; i < 3; ++i) {
+      if (ErrorOf(actions[i]) != err::kDiskFull) return 10 + i;
+    }
+    return 0;
+  });
+  EXPECT_EQ(WaitChild(child), 0);
+  EXPECT_EQ(tmp_.read("c/data/a.txt"), "alpha");
+  EXPECT_EQ(Entries(Host("data")), QStringList({"a.txt", "b.txt", "big.bin", "r.dat"}));
+}
+
+TEST_F(FileOpsTest, RenameAcrossFileSystemsIsRefused) {
+  QTemporaryDir other(QStringLiteral("/dev/shm/hakuro-XXXXXX"));
+  struct stat a, b;
+  if (!other.isValid() || ::stat(QFile::encodeName(Host("")), &a) != 0 ||
+      ::stat(QFile::encodeName(other.path()), &b) != 0 || a.st_dev == b.st_dev) {
+    GTEST_SKIP() << "no second file system at /dev/shm";
+  }
+  const QString savedD = DriveHostFolder('D');
+  SetDrive('D', other.path());
+  EXPECT_EQ(ErrorOf([] { RenameFile("C:\\data\\a.txt", "D:\\a.txt"); }), err::kRenameAcrossDisks);
+  EXPECT_EQ(ErrorOf([] { ReplaceFile("C:\\data\\a.txt", "D:\\a.txt"); }), err::kRenameAcrossDisks);
+  CopyFile("C:\\data\\a.txt", "D:\\a.txt");
+  EXPECT_EQ(ReadWholeFile("D:\\a.txt"), "alpha");
+  EXPECT_EQ(tmp_.read("c/data/a.txt"), "alpha");
+  SetDrive('D', savedD);
+}
+
+TEST_F(FileOpsTest, ReadOnlyFilesAndFoldersAreRefused) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root is not held back by permissions";
+  QDir().mkpath(Host("ro"));
+  tmp_.write("c/ro/in.txt", "in");
+  QFile::setPermissions(Host("data/a.txt"), QFile::ReadOwner);
+  QFile::setPermissions(Host("ro"), QFile::ReadOwner | QFile::ExeOwner);
+  const std::function<void()> actions[] = {
+      [] { WriteWholeFile("C:\\data\\a.txt", "x"); },
+      [] { DeleteFile("C:\\data\\a.txt"); },
+      [] { CopyFile("C:\\data\\b.txt", "C:\\data\\a.txt"); },
+      [] { ReplaceFile("C:\\data\\b.txt", "C:\\data\\a.txt"); },
+      [] { WriteWholeFile("C:\\ro\\new.txt", "x"); },
+      [] { CopyFile("C:\\data\\b.txt", "C:\\ro\\new.txt"); },
+      [] { DeleteFile("C:\\ro\\in.txt"); },
+      [] { RenameFile("C:\\ro\\in.txt", "C:\\data\\in.txt"); },
+      [] { MakeFolder("C:\\ro\\sub"); },
+  };
+  for (const auto& action : actions) EXPECT_EQ(ErrorOf(action), err::kPathFileAccess);
+  EXPECT_EQ(ReadWholeFile("C:\\data\\a.txt"), "alpha");
+  EXPECT_EQ(Entries(Host("ro")), QStringList({"in.txt"}));
+  QFile::setPermissions(Host("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+}  // namespace
+}  // namespace plat
