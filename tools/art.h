@@ -13,6 +13,12 @@ QImage MakeMainBack();       // 640 x 450 main window backdrop
 QImage MakeProblemDesign();  // 250 x 250 stand-in for a problem without a picture
 QImage MakeIcon(int size);   // the program icon, size x size
 
+// The raising game's characters: sheet 0 is the egg and the hatchling, 1.. one kind each.
+// 200 x 200 on black, 4 x 4 cells of 50 x 50: columns are growth stages, rows poses.
+constexpr int kCharKinds = 12;
+QImage MakeCharSheet(int kind);
+QImage MakeEndStageBack();  // 400 x 300, shown stretched behind the stage results
+
 // Part of the main backdrop, painted in its own file.
 void DrawSidePanel(QPainter& p);
 

@@ -59,8 +59,13 @@ int main(int argc, char** argv) {
       {"hakuro.png", art::MakeIcon(64)},
       {"hakuro_32.png", art::MakeIcon(32)},
       {"hakuro_16.png", art::MakeIcon(16)},
+      {"endstage_back.png", art::MakeEndStageBack().convertToFormat(QImage::Format_RGB32)},
   };
   bool ok = true;
   for (const auto& picture : pictures) ok = Save(dir, picture.name, picture.image) && ok;
+  for (int kind = 0; kind < art::kCharKinds; ++kind) {
+    const QImage sheet = art::MakeCharSheet(kind).convertToFormat(QImage::Format_RGB32);
+    ok = Save(dir, qPrintable(QStringLiteral("char_%1.png").arg(kind)), sheet) && ok;
+  }
   return ok ? 0 : 1;
 }

@@ -18,12 +18,6 @@ void ShowFailure(const std::exception& e) {
   plat::MsgBox(plat::ErrorTextOf(e), plat::vbOKOnly, msg::kMakerTitle);
 }
 
-// Reads record n into gPro; a record beyond the end leaves gPro as it is.
-void ReadRecord(qint16 n) {
-  const QByteArray bytes = plat::GetRecord(gProFileNo, n);
-  if (!bytes.isEmpty()) gPro = DecodeProblemRecord(bytes);
-}
-
 qint16 AskForId() {
   const QString answer = plat::InputBox(
       QStringLiteral("この問題ファイルを開くにはＩＤ番号が必要です。") + gCrLf +
@@ -50,7 +44,7 @@ qint16 OpenProblemFile(ProblemView& view, const QString& path) {
     gProCount = static_cast<qint16>(
         std::min<qint32>(plat::RecordCount(gProFileNo), std::numeric_limits<qint16>::max()));
     gPro.FileID = QString(problem_field::kFileIDLen, u' ');
-    ReadRecord(1);
+    ReadProblemRecord(1);
     gProID = gPro.FileID.trimmed();
   } catch (const std::exception& e) {
     // The file stays closed: nothing refers to it once the open failed.
@@ -63,12 +57,17 @@ qint16 OpenProblemFile(ProblemView& view, const QString& path) {
   return AskForId();
 }
 
+void ReadProblemRecord(qint16 n) {
+  const QByteArray bytes = plat::GetRecord(gProFileNo, n);
+  if (!bytes.isEmpty()) gPro = DecodeProblemRecord(bytes);
+}
+
 void ClearProblem() { gPro = ClearedProblemRecord(gPro.FileID); }
 
 void LoadProblem(ProblemView& view, qint16 n) {
   try {
     ClearProblem();
-    ReadRecord(n);
+    ReadProblemRecord(n);
     gAnsCount = gPro.AnsNum;
     for (int i = 0; i < kProblemLines; ++i) {
       QString line = gPro.ProLine[i];

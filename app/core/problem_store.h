@@ -24,6 +24,10 @@ void LoadProblem(ProblemView& view, qint16 n);
 // Writes the authoring boxes as record n, growing the file when needed.
 void SaveProblem(ProblemView& view, qint16 n);
 
+// Reads record n of the open problem file into gPro; a record beyond the
+// end leaves gPro as it is.
+void ReadProblemRecord(qint16 n);
+
 // Sets gPro to the cleared record, keeping its FileID.
 void ClearProblem();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+class EndStage;
 class Start;
 class tavix01;
 
@@ -9,6 +10,7 @@ void CreateAppWindows();
 void DestroyAppWindows();
 tavix01& MainWindow();
 Start& SplashWindow();
+EndStage& StageEndWindow();
 
 // The start-up: reads the settings and shows the splash; everything further
 // runs in window events. REQUIRES: CreateAppWindows was called.

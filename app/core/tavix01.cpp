@@ -6,6 +6,7 @@
 
 #include "app/core/globals.h"
 #include "app/core/main_window_model.h"
+#include "app/results/character.h"
 #include "app/results/results_globals.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/form_timer.h"
@@ -63,11 +64,16 @@ void tavix01::buildControls() {
   Main_Scr->setPicture(QImage(QStringLiteral(":/pictures/main_back.png")));
   QWidget* scr = Main_Scr->inner();
 
+  for (size_t k = 0; k < ImageChar.size(); ++k) {
+    ImageChar[k] = QImage(QStringLiteral(":/pictures/char_%1.png").arg(k));
+  }
   Hakuro_Scr = new plat::PictureBox(client());
-  Hakuro_Scr->setPicture(QImage(200, 200, QImage::Format_RGB32), true);
+  Hakuro_Scr->setPicture(ImageChar[0], true);
   Hakuro_Scr->hide();
   Timer1 = new plat::FormTimer(this);
+  Timer1->onTick([this] { Timer1_Timer(); });
   DrawTimer = new plat::FormTimer(this);
+  DrawTimer->onTick([] { GrowChar(); });
 
   const QColor white(255, 255, 255);
   ProTitle = MakeLabel(scr, DesignFont(plat::kPGothic, 11.25), QColor(255, 255, 0));
@@ -108,6 +114,7 @@ void tavix01::buildControls() {
     Anslb[i]->hide();
     Anstext[i] = MakeBox(scr, DesignFont(plat::kPGothic, 9.75, true), 7, false);
     Anstext[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Anstext[i]->installEventFilter(this);
     Anstext[i]->hide();
     connect(Anstext[i], &QLineEdit::textChanged, this, [] { gProChanged = -1; });
   }

@@ -44,6 +44,14 @@ class tavix01 : public plat::Form, public ProblemView {
   void mnuHelpNo_Click(int index);
   void Cmdbt_Click(int index);
 
+  // The exercise run: start, one question, the stage clock.
+  void StartStudy();
+  void ShowQuestion();
+  void Timer1_Timer();
+  // Marking and hints of the question on screen.
+  void marking();
+  void hint_show();
+
   // Controls on the window.
   plat::PictureBox* Main_Scr;
   plat::PictureBox* Hakuro_Scr;
@@ -87,10 +95,15 @@ class tavix01 : public plat::Form, public ProblemView {
   void setFileIdText(const QString& text) override;
   void stopRun() override;
 
+  // The sheet Hakuro_Scr holds now (an ImageChar index).
+  int currentSheet() const { return currentSheet_; }
+  void setCurrentSheet(int sheet);
+
   // The layout on screen: 1, 2, or 0 before the first.
   qint16 layoutOnScreen() const { return layoutOnScreen_; }
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void onLoad() override;
   bool onUnload() override;
   void onActivate() override;
@@ -106,7 +119,17 @@ class tavix01 : public plat::Form, public ProblemView {
   void chooseProblemFile();
   void newProblemFile();
   void authoringModeItem();
+  void exerciseModeItem();
+  void startOrResume();
+  void pauseStudy();
+  void nextQuestion();
+  bool askNewQuestion();
+  void focusAnswer(int index);
+  void answerFocusChanged(int index, bool gained);
+  void showTickFailure(const std::exception& e);
   qint16 layoutOnScreen_ = 0;
+  int currentSheet_ = 0;
+  bool tickFailureShown_ = false;
   // Steps 1 to 3 of ending the program; true when the user answered Yes.
   bool askToEnd();
   void endProgram();

@@ -89,8 +89,9 @@ void tavix01::mnuModeNo_Click(int index) {
   }
   try {
     switch (index) {
+      case 0: exerciseModeItem(); break;
       case 1: authoringModeItem(); break;
-      default: break;  // the exercise run
+      default: break;
     }
   } catch (const std::exception& e) {
     ShowCritical(plat::ErrorTextOf(e));
@@ -100,6 +101,8 @@ void tavix01::mnuModeNo_Click(int index) {
 void tavix01::mnuRecordNo_Click(int index) {
   try {
     switch (index) {
+      case 1: startOrResume(); break;
+      case 3: pauseStudy(); break;
       case 2:
         if (gQuestionOn != 0) {
           SaveScore();
@@ -107,7 +110,7 @@ void tavix01::mnuRecordNo_Click(int index) {
           ShowCritical(QStringLiteral("まだ成績がありません！"));
         }
         break;
-      default: break;  // registration, the exercise run and ranking
+      default: break;  // registration and ranking
     }
   } catch (const std::exception&) {
   }

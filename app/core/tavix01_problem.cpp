@@ -55,7 +55,12 @@ void tavix01::Cmdbt_Click(int index) {
       plat::MsgBox(QStringLiteral("学習開始を選択して下さい！"), plat::vbCritical, msg::kMakerTitle);
       return;
     }
-    // The exercise actions: marking, hints, next question, calculator, care.
+    switch (index) {
+      case 0: marking(); break;
+      case 1: hint_show(); break;
+      case 2: nextQuestion(); break;
+      default: break;  // the calculator and the care window
+    }
   }
 }
 

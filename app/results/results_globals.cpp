@@ -1,5 +1,8 @@
 #include "app/results/results_globals.h"
 
+#include "app/results/char_state.h"
+#include "app/results/score_file.h"
+
 ScoreRecord gScore;
 ScoreRecord gScoreBuf;
 qint16 gScoreFileOpen = 0;
@@ -14,4 +17,7 @@ void ResetResultsGlobals() {
   gScoreFileOpen = 0;
   gScoreFileNo = 0;
   gRank.fill(ScoreRecord{});
+  gHitList.clear();
+  gHitCount = 0;
+  gChar = CharState{};
 }

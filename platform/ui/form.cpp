@@ -1,6 +1,7 @@
 #include "platform/ui/form.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -8,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/ui/modal_scope.h"
 #include "platform/ui/ui_host.h"
 
 namespace plat {
@@ -58,9 +60,11 @@ bool Form::unload() {
 }
 
 void Form::discard() {
+  const bool was = loaded_;
   loaded_ = false;
   Forget(this);
   hide();
+  if (was) emit unloaded();
 }
 
 void Form::showForm() {
@@ -137,6 +141,35 @@ void SetBounds(QWidget* control, int width, int height, int left, int top) {
 }
 
 void SetVisible(QWidget* control, qint16 flag) { control->setVisible(flag == -1); }
+
+namespace {
+std::function<void(Form&)>& ModalHook() {
+  static std::function<void(Form&)> hook;
+  return hook;
+}
+}  // namespace
+
+void SetModalHook(std::function<void(Form&)> hook) { ModalHook() = std::move(hook); }
+
+void ShowModal(Form& form) {
+  ModalScope modal;
+  form.load();
+  if (!form.isLoaded()) return;  // its load may unload it
+  if (const auto& hook = ModalHook()) {
+    hook(form);
+    form.unload();
+    return;
+  }
+  form.setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  const auto connection = QObject::connect(&form, &Form::unloaded, &loop, &QEventLoop::quit);
+  form.show();
+  form.raise();
+  form.activateWindow();
+  if (form.isLoaded()) loop.exec();
+  QObject::disconnect(connection);
+  form.setWindowModality(Qt::NonModal);
+}
 
 void AtProgramEnd(std::function<void()> hook) { EndHooks().push_back(std::move(hook)); }
 

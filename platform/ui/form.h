@@ -42,6 +42,10 @@ class Form : public QWidget {
   // Forgets the window without running its unload handling (program end).
   void discard();
 
+ signals:
+  // The window was unloaded or forgotten.
+  void unloaded();
+
  protected:
   virtual void onLoad() {}
   // Gives false to cancel the unload.
@@ -80,6 +84,13 @@ void SetBounds(QWidget* control, int width, int height, int left, int top);
 
 // Shows the control for -1 and hides it for any other value.
 void SetVisible(QWidget* control, qint16 flag);
+
+// Shows `form` modally: loads it, shows it and returns once it is
+// unloaded. Timer ticks are held meanwhile. With a modal hook set (tests),
+// the hook acts on the loaded form instead of a user, and a form still
+// loaded after it is unloaded.
+void ShowModal(Form& form);
+void SetModalHook(std::function<void(Form&)> hook);
 
 // Ends the program at once: runs the hooks added by AtProgramEnd (closing
 // open files), forgets every window without its unload handling and asks
