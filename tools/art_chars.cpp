@@ -54,7 +54,7 @@ void DrawTwinkles(QPainter& p, const Kind& kind, double ground, double height) {
   const struct {
     double dx, dy, r;
     bool white;
-  } twinkles[] = {{-0.56, 0.86, 2.6, false}, {0.58, 0.62, 2.1, true}, {-0.5, 0.28, 1.6, true}};
+  } twinkles[] = {{-0.56, 0.92, 3.4, false}, {0.6, 0.7, 2.6, true}, {0.52, 0.16, 1.9, false}};
   for (const auto& t : twinkles) {
     const double x = std::clamp(kCell / 2.0 + t.dx * height, 3.5 + t.r, kCell - 3.5 - t.r);
     const double y = std::clamp(ground - t.dy * height, 3.5 + t.r, kCell - 3.5 - t.r);

@@ -80,7 +80,7 @@ void DrawChickWings(QPainter& p, const Cell& c, const Chick& chick, double size)
 void DrawChickFace(QPainter& p, const Cell& c, const Chick& chick, double eye_y) {
   const double look = c.m.look * c.Px(1.4);
   const double ex = chick.half * 0.37;
-  Eyes eyes{{-ex + look, eye_y}, {ex + look, eye_y}, c.Px(1.9), c.Px(2.35)};
+  Eyes eyes{{-ex + look, eye_y}, {ex + look, eye_y}, c.Px(2.05), c.Px(2.55)};
   DrawEyes(p, c, eyes);
   const double cy = eye_y + c.Px(2.6);
   DrawCheeks(p, {-chick.half * 0.66 + look, cy}, {chick.half * 0.66 + look, cy}, c.Px(1.7),

@@ -13,25 +13,37 @@ const QColor kEdge(176, 112, 38);
 struct Stage {
   double top, half;  // head top and half width
   double wing;       // wing size
-  double tuft;       // feather length
+  double tuft;       // feather length in pixels
   int feathers;
 };
 const Stage kStages[4] = {
-    {-80, 45, 0.85, 13, 1},
-    {-84, 41, 1.0, 14, 3},
-    {-84, 39, 1.1, 15, 3},
-    {-82, 39, 1.2, 16, 5},
+    {-78, 45, 0.85, 4.2, 1},
+    {-82, 41, 1.0, 4.6, 3},
+    {-82, 39, 1.1, 5.4, 3},
+    {-80, 39, 1.2, 6.4, 3},
 };
+
+// A feather standing up from `base`, leaning by `degrees`.
+QPainterPath Feather(QPointF base, double degrees, double len, double w) {
+  QPainterPath f;
+  f.moveTo(0, 0);
+  f.cubicTo(w, -len * 0.25, w * 0.8, -len * 0.85, w * 0.15, -len);
+  f.cubicTo(-w * 0.5, -len * 0.9, -w, -len * 0.3, 0, 0);
+  QTransform t;
+  t.translate(base.x(), base.y());
+  t.rotate(degrees);
+  return t.map(f);
+}
 
 void DrawTuft(QPainter& p, const Cell& c, const Stage& s) {
   p.save();
   p.setPen(QPen(kEdge, c.Px(0.8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.setBrush(kBody);
-  const double spread = s.feathers == 1 ? 0 : 54.0 / (s.feathers - 1);
-  for (int i = 0; i < s.feathers; ++i) {
-    const double a = -27 + spread * i;
-    const double len = s.tuft * (i == s.feathers / 2 ? 1.0 : 0.8);
-    DrawNub(p, QPointF(0, s.top + 3), a + 180, len * 0.34, len * 0.55, len * 0.5);
+  p.setBrush(QColor(255, 206, 70));
+  const double len = c.Px(s.tuft), w = c.Px(s.tuft * 0.36);
+  const double angles[3] = {-34, 30, 0};  // the middle feather last, on top
+  for (int i = s.feathers == 1 ? 2 : 0; i < 3; ++i) {
+    const double l = i == 2 ? len : len * 0.78;
+    p.drawPath(Feather(QPointF(angles[i] * 0.08, s.top + c.Px(1.2)), angles[i], l, w));
   }
   p.restore();
 }
