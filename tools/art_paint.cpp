@@ -1,5 +1,8 @@
 #include "art_paint.h"
 
+#include <QPainterPath>
+#include <QRadialGradient>
+
 #include <QLinearGradient>
 #include <QPainterPathStroker>
 #include <QRadialGradient>
@@ -149,6 +152,46 @@ void FillWood(QPainter& p, const QPainterPath& shape, const QColor& base, uint32
     }
     p.drawPath(line);
   }
+  p.restore();
+}
+
+void DrawApple(QPainter& p, QPointF c, double r, const Fruit& fruit) {
+  QPainterPath apple;
+  apple.moveTo(0, -0.72 * r);
+  apple.cubicTo(0.35 * r, -1.05 * r, 1.05 * r, -0.9 * r, 1.0 * r, -0.1 * r);
+  apple.cubicTo(0.98 * r, 0.6 * r, 0.55 * r, 1.0 * r, 0.25 * r, 0.95 * r);
+  apple.cubicTo(0.12 * r, 0.92 * r, -0.12 * r, 0.92 * r, -0.25 * r, 0.95 * r);
+  apple.cubicTo(-0.55 * r, 1.0 * r, -0.98 * r, 0.6 * r, -1.0 * r, -0.1 * r);
+  apple.cubicTo(-1.05 * r, -0.9 * r, -0.35 * r, -1.05 * r, 0, -0.72 * r);
+  p.save();
+  p.translate(c);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 0, 30));
+  p.drawEllipse(QPointF(0, 0.95 * r), 0.8 * r, 0.16 * r);
+  p.setPen(QPen(QColor(110, 70, 40), 0.13 * r, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(0, -0.65 * r), QPointF(0.12 * r, -1.12 * r));  // stem
+  QRadialGradient g(QPointF(-0.35 * r, -0.35 * r), 1.5 * r);
+  g.setColorAt(0, fruit.light);
+  g.setColorAt(0.45, fruit.mid);
+  g.setColorAt(1, fruit.dark);
+  p.setBrush(g);
+  p.setPen(QPen(fruit.dark, std::max(0.8, 0.06 * r)));
+  p.drawPath(apple);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 150));
+  p.translate(-0.45 * r, -0.35 * r);
+  p.rotate(-35);
+  p.drawEllipse(QPointF(0, 0), 0.14 * r, 0.26 * r);  // shine
+  p.restore();
+  p.save();
+  p.translate(c + QPointF(0.08 * r, -0.95 * r));
+  p.rotate(-20);
+  QPainterPath leaf;
+  leaf.cubicTo(0.2 * r, -0.3 * r, 0.55 * r, -0.3 * r, 0.7 * r, 0);
+  leaf.cubicTo(0.55 * r, 0.2 * r, 0.2 * r, 0.2 * r, 0, 0);
+  p.setBrush(QColor(110, 180, 80));
+  p.setPen(QPen(QColor(60, 120, 50), std::max(0.6, 0.04 * r)));
+  p.drawPath(leaf);
   p.restore();
 }
 

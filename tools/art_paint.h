@@ -43,7 +43,14 @@ void DrawStar(QPainter& p, QPointF centre, double radius, const QColor& fill, co
 void DrawSparkle(QPainter& p, QPointF centre, double radius, const QColor& colour);
 void DrawCloud(QPainter& p, QPointF centre, double width, const QColor& colour);
 void DrawPencil(QPainter& p, QPointF tail, QPointF tip, double thickness);
-void DrawApple(QPainter& p, QPointF centre, double radius);
+// The colours of a fruit: highlight, body and rim.
+struct Fruit {
+  QColor light, mid, dark;
+};
+inline const Fruit kRedApple{{255, 150, 135}, {232, 64, 60}, {170, 32, 40}};
+inline const Fruit kGreenApple{{214, 240, 140}, {140, 200, 70}, {80, 140, 40}};
+
+void DrawApple(QPainter& p, QPointF centre, double radius, const Fruit& fruit = kRedApple);
 // Wood: a warm gradient with wavy grain lines, clipped to `shape`.
 void FillWood(QPainter& p, const QPainterPath& shape, const QColor& base, uint32_t seed);
 QPainterPath RoundRect(const QRectF& rect, double radius);

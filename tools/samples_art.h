@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QString>
 
+#include "art_paint.h"
+
 // Painting shared by the sample problems' pictures. They are shown on a dark green
 // board, so each is a light card with a soft coloured border.
 namespace samples {
@@ -24,13 +26,9 @@ void DrawText(QPainter& p, const QRectF& box, const QString& text, int pixels, c
 // A soft rounded panel behind a group of things, so groups are easy to tell apart.
 void DrawPanel(QPainter& p, const QRectF& box, const QColor& fill);
 
-struct Fruit {
-  QColor light, mid, dark;
-};
-inline const Fruit kRedApple{{255, 150, 135}, {232, 64, 60}, {170, 32, 40}};
-inline const Fruit kGreenApple{{214, 240, 140}, {140, 200, 70}, {80, 140, 40}};
-
-void DrawApple(QPainter& p, QPointF centre, double radius, const Fruit& fruit);
+using art::DrawApple;
+using art::kGreenApple;
+using art::kRedApple;
 void DrawStrawberry(QPainter& p, QPointF centre, double size);
 // A round little bird facing left; `flying` raises its wings.
 void DrawBird(QPainter& p, QPointF centre, double size, bool flying);

@@ -53,6 +53,14 @@ bool SplitNumber(const QString& s, NumberParts& parts) {
   return i == s.size();
 }
 
+// The number's parts with the blanks around it ignored.
+bool SplitTrimmed(const QString& text, NumberParts& parts) {
+  qsizetype begin = 0, end = text.size();
+  while (begin < end && IsBlank(text[begin])) ++begin;
+  while (end > begin && IsBlank(text[end - 1])) --end;
+  return SplitNumber(text.mid(begin, end - begin), parts);
+}
+
 // An exact half goes to the even neighbour, whatever the FPU rounding mode is.
 double RoundHalfEven(double v) {
   double whole = std::floor(v);
@@ -62,11 +70,8 @@ double RoundHalfEven(double v) {
 }
 
 Parsed ParseWhole(const QString& text, qint16& result) {
-  qsizetype begin = 0, end = text.size();
-  while (begin < end && IsBlank(text[begin])) ++begin;
-  while (end > begin && IsBlank(text[end - 1])) --end;
   NumberParts parts;
-  if (!SplitNumber(text.mid(begin, end - begin), parts)) return Parsed::kNotNumber;
+  if (!SplitTrimmed(text, parts)) return Parsed::kNotNumber;
 
   // Settle huge and tiny magnitudes first, so from_chars never meets a range error.
   const std::string mantissa = parts.whole + parts.fraction;
@@ -132,11 +137,8 @@ QString FormatReal(Real value, int significant) {
 }
 
 Parsed ParseReal(const QString& text, double& result) {
-  qsizetype begin = 0, end = text.size();
-  while (begin < end && IsBlank(text[begin])) ++begin;
-  while (end > begin && IsBlank(text[end - 1])) --end;
   NumberParts parts;
-  if (!SplitNumber(text.mid(begin, end - begin), parts)) return Parsed::kNotNumber;
+  if (!SplitTrimmed(text, parts)) return Parsed::kNotNumber;
   const std::string c =
       "0" + parts.whole + "." + parts.fraction + "e" + std::to_string(parts.exponent);
   double value = 0;
