@@ -1,0 +1,110 @@
+#include "platform/registry/registry_storage.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/files/host_file.h"
+#include "platform/files/win_path.h"
+
+namespace plat {
+
+QString RegistryFilePath() {
+  const QString override = qEnvironmentVariable("HAKURO_REGISTRY_FILE");
+  if (!override.isEmpty()) return QDir::cleanPath(QDir::current().absoluteFilePath(override));
+  if (DriveHostFolder(u'C').isEmpty()) return QString();
+  return ToHostPath(WindowsDir() + QStringLiteral("\\hakuro-registry.txt"));
+}
+
+namespace registry {
+namespace {
+
+using host_file::Native;
+
+// Closes a descriptor when it goes out of scope (which also drops its lock).
+struct Fd {
+  int fd = -1;
+  explicit Fd(int f) : fd(f) {}
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+};
+
+// The whole file; empty when it does not exist yet.
+std::optional<QByteArray> ReadBytes(const QString& path) {
+  const Fd file(::open(Native(path).constData(), O_RDONLY | O_CLOEXEC));
+  if (file.fd < 0) return errno == ENOENT ? std::optional<QByteArray>(QByteArray()) : std::nullopt;
+  QByteArray bytes;
+  char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) return bytes;
+    bytes.append(buffer, n);
+  }
+}
+
+// Writes a temporary file beside `path` and renames it over `path`, so that
+// a reader sees the old file or the whole new one. Called under the lock,
+// so the temporary name needs to be unique per process only.
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+  const QFileInfo info(path);
+  const QString temp =
+      info.path() + QStringLiteral("/.%1.%2.tmp").arg(info.fileName()).arg(::getpid());
+  Fd file(::open(Native(temp).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (file.fd < 0) return false;
+  bool ok = host_file::WriteAll(file.fd, bytes.constData(), bytes.size()) &&
+            (::fsync(file.fd) == 0 || errno == EINVAL);
+  ok = ::close(file.fd) == 0 && ok;
+  file.fd = -1;
+  ok = ok && ::rename(Native(temp).constData(), Native(path).constData()) == 0;
+  if (!ok) ::unlink(Native(temp).constData());
+  return ok;
+}
+
+// The lock file beside `path`, locked exclusively (waiting for others).
+int LockBeside(const QString& path) {
+  const int fd = ::open(Native(path + QStringLiteral(".lock")).constData(),
+                        O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  while (::flock(fd, LOCK_EX) != 0) {
+    if (errno != EINTR) {
+      ::close(fd);
+      return -1;
+    }
+  }
+  return fd;
+}
+
+}  // namespace
+
+std::optional<Tree> Load() {
+  const QString path = RegistryFilePath();
+  if (path.isEmpty()) return std::nullopt;
+  const auto bytes = ReadBytes(path);
+  return bytes ? Tree::FromText(*bytes) : std::nullopt;
+}
+
+RegStatus Update(const std::function<RegStatus(Tree& tree, bool* changed)>& change) {
+  const QString path = RegistryFilePath();
+  if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).path())) return RegStatus::kStorageFailed;
+  const Fd lock(LockBeside(path));
+  if (lock.fd < 0) return RegStatus::kStorageFailed;
+  const auto bytes = ReadBytes(path);
+  std::optional<Tree> tree = bytes ? Tree::FromText(*bytes) : std::nullopt;
+  if (!tree) return RegStatus::kStorageFailed;
+  bool changed = false;
+  const RegStatus status = change(*tree, &changed);
+  if (changed && !WriteBytes(path, tree->ToText())) return RegStatus::kStorageFailed;
+  return status;
+}
+
+}  // namespace registry
+}  // namespace plat

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <array>
+
+#include "install/common/CKavriloProject.h"
+#include "tests/platform/files/drive_c_test.h"
+#include "tests/support/qt_print.h"
+
+namespace install_test {
+
+// C: on a temporary folder (so the Windows folder is C:\WINDOWS there), the
+// current folder C:\work; the drive table and the current folder are put
+// back afterwards.
+class InstallDriveTest : public plat::DriveCTest {
+ protected:
+  void SetUp() override {
+    for (int i = 0; i < 26; ++i) savedDrives_[i] = plat::DriveHostFolder(QChar('A' + i));
+    DriveCTest::SetUp();
+    savedCurrent_ = QDir::currentPath();
+    QDir().mkpath(Host("work"));
+    QDir::setCurrent(Host("work"));
+  }
+  void TearDown() override {
+    QDir::setCurrent(savedCurrent_);
+    gProject.reset();
+    DriveCTest::TearDown();
+    for (int i = 0; i < 26; ++i) plat::SetDrive(QChar('A' + i), savedDrives_[i]);
+  }
+  bool IsFolder(const QString& rest) const { return QFileInfo(Host(rest)).isDir(); }
+
+  QString savedCurrent_;
+  std::array<QString, 26> savedDrives_;
+};
+
+// The bytes of `project` as the record codec writes them.
+inline QByteArray BytesOf(const CKavriloProject& project) {
+  return EncodeInstallProject(project.ProjectData());
+}
+
+// Appends a file entry with the given name and folder, caption and group.
+inline void AddFile(CKavriloProject& p, const QString& title, const QString& folder = "Prog",
+                    QString caption = "Nothing", qint16 group = 0) {
+  p.ModifyFiles(0, "D:\\src\\" + title, title, folder, group, caption, 1);
+}
+
+}  // namespace install_test

@@ -1,0 +1,187 @@
+#include <sys/stat.h>
+
+#include <QFile>
+
+#include "install/common/CZorvekLog.h"
+#include "platform/registry/registry.h"
+#include "tests/install/common/install_test_support.h"
+
+namespace install_test {
+namespace {
+
+using plat::RegRoot;
+
+const QString kUninst = QStringLiteral("C:\\Program Files\\Tovensoft\\Kavrilo\\Uninst\\");
+const QString kUninstHost = QStringLiteral("Program Files/Tovensoft/Kavrilo/Uninst/");
+const QByteArray kUninstaller = "#!/bin/sh\necho Zorvek\n";
+
+// C: on a temporary folder with the registry in its Windows folder, and the
+// installer's own folder C:\dist holding the uninstaller "Zorvek.tvn".
+class OutFileTest : public InstallDriveTest {
+ protected:
+  void SetUp() override {
+    InstallDriveTest::SetUp();
+    savedRegistry_ = qgetenv("HAKURO_REGISTRY_FILE");
+    qunsetenv("HAKURO_REGISTRY_FILE");
+    QDir().mkpath(Host("dist"));
+    plat::SetAppHostDir(Host("dist"));
+    gZorvekFilePath.clear();
+  }
+  void TearDown() override {
+    plat::SetAppHostDir(QString());
+    if (!savedRegistry_.isEmpty()) qputenv("HAKURO_REGISTRY_FILE", savedRegistry_);
+    gZorvekLog.reset();
+    gZorvekFilePath.clear();
+    InstallDriveTest::TearDown();
+  }
+  void PutUninstaller() const {
+    QFile f(Host("dist/Zorvek.tvn"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(kUninstaller);
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+  }
+  // One installation of `name` with `title`, as the installer ends its run.
+  void Install(const QString& name, const QString& title = "サンプル") {
+    PutUninstaller();
+    CKavriloProject project;
+    project.InitProject();
+    project.SetProjectName(name);
+    CZorvekLog log;
+    log.PlusFile("C:\\Sample\\ソフト.exe");
+    log.SetTitle(title);
+    log.OutFile(kUninst + name, project);
+  }
+  static std::optional<QString> Value(const QString& product, const char* name) {
+    return plat::RegQueryValue(RegRoot::kLocalMachine, kUninstallKey + "\\" + product, name);
+  }
+
+  QByteArray savedRegistry_;
+};
+
+TEST_F(OutFileTest, EachInstallationGetsTheNextFolderAndTheNewestRegistration) {
+  Install("Sample", "ぽこりっち");
+  const QString first = kUninst + "Sample 1\\Zorvek.exe";
+  EXPECT_EQ(gZorvekFilePath, first);
+  EXPECT_EQ(CZorvekLog().ZorvekFilePath(), first);
+  EXPECT_FALSE(QFile::exists(Host("dist/Zorvek.tvn")));
+  const QString exe = Host(kUninstHost + "Sample 1/Zorvek.exe");
+  QFile copied(exe);
+  ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copied.readAll(), kUninstaller);
+  struct stat st;
+  ASSERT_EQ(::stat(QFile::encodeName(exe).constData(), &st), 0);
+  EXPECT_TRUE(st.st_mode & S_IXUSR);
+  EXPECT_EQ(st.st_mode & 0111, (st.st_mode & 0444) >> 2);  // runnable by whoever may read it
+  EXPECT_EQ(Value("Sample", "DisplayName"), "ぽこりっち");
+  EXPECT_EQ(
+      plat::RegQueryValueData(RegRoot::kLocalMachine, kUninstallKey + "\\Sample", "DisplayName"),
+      QByteArray("\x82\xDB\x82\xB1\x82\xE8\x82\xC1\x82\xBF", 11));  // with its NUL
+  EXPECT_EQ(Value("Sample", "UninstallString"), '"' + first + '"');
+
+  // The log beside it is the record, and reads back as written.
+  CZorvekLog read;
+  read.ReadFile(kUninst + "Sample 1\\Zorvek.log");
+  EXPECT_EQ(read.RegKey(), "Sample");
+  EXPECT_EQ(read.Title(), "ぽこりっち");
+  EXPECT_EQ(read.FNum(), 0);
+  EXPECT_EQ(read.File(0), "C:\\Sample\\ソフト.exe");
+  QFile log(Host(kUninstHost + "Sample 1/Zorvek.log"));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_EQ(log.readAll(), EncodeZorvekLog(read.LogData()));
+
+  Install("Sample", "ぽこりっち");
+  EXPECT_EQ(gZorvekFilePath, kUninst + "Sample 2\\Zorvek.exe");
+  EXPECT_EQ(Value("Sample", "UninstallString"), '"' + kUninst + "Sample 2\\Zorvek.exe\"");
+  EXPECT_EQ(plat::RegSubKeyNames(RegRoot::kLocalMachine, kUninstallKey), QStringList{"Sample"});
+}
+
+TEST_F(OutFileTest, TheFirstFolderWithoutALogIsUsed) {
+  const struct {
+    const char* name;
+    QStringList present;  // files made beforehand, relative to the base path
+    const char* folder;
+  } cases[] = {
+      {"Fresh", {}, "Fresh 1"},
+      {"Two", {"Two 1/Zorvek.log", "Two 2/Zorvek.log"}, "Two 3"},
+      {"Gap", {"Gap 2/Zorvek.log"}, "Gap 1"},
+      {"Left", {"Left 1/Zorvek.log", "Left 2/Zorvek.exe"}, "Left 2"},  // exe replaced
+      {"Case", {"Case 1/ZORVEK.LOG"}, "Case 2"},
+  };
+  for (const auto& c : cases) {
+    for (const QString& file : c.present) {
+      const QString host = Host(kUninstHost + file);
+      QDir().mkpath(QFileInfo(host).path());
+      QFile f(host);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    Install(c.name);
+    EXPECT_EQ(gZorvekFilePath, kUninst + c.folder + "\\Zorvek.exe") << c.name;
+    QFile exe(Host(kUninstHost + c.folder + "/Zorvek.exe"));
+    EXPECT_TRUE(exe.open(QIODevice::ReadOnly) && exe.readAll() == kUninstaller) << c.name;
+  }
+}
+
+TEST_F(OutFileTest, ABasePathWithoutADriveIsOnTheCurrentDrive) {
+  PutUninstaller();
+  CKavriloProject project;
+  project.SetProjectName("Sample");
+  CZorvekLog log;
+  log.OutFile("\\Program Files\\Tovensoft\\Kavrilo\\Uninst\\Sample", project);
+  EXPECT_TRUE(QFile::exists(Host(kUninstHost + "Sample 1/Zorvek.log")));
+}
+
+TEST_F(OutFileTest, AMissingUninstallerStopsBeforeTheRegistryAndTheLog) {
+  CKavriloProject project;
+  project.SetProjectName("Sample");
+  CZorvekLog log;
+  EXPECT_THROW(log.OutFile(kUninst + "Sample", project), plat::RunError);
+  EXPECT_FALSE(plat::RegKeyExists(RegRoot::kLocalMachine, kUninstallKey + "\\Sample"));
+  EXPECT_FALSE(QFile::exists(Host(kUninstHost + "Sample 1/Zorvek.log")));
+}
+
+TEST_F(OutFileTest, AnUnreadableLogLeavesTheLogInMemoryAsItWas) {
+  CZorvekLog log;
+  log.PlusFile("C:\\kept.txt");
+  QFile cut(Host("cut.log"));
+  ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+  cut.write(QByteArray::fromHex("0100050000000000"));
+  cut.close();
+  for (const char* path : {"C:\\cut.log", "C:\\missing.log"}) {
+    EXPECT_THROW(log.ReadFile(path), plat::RunError) << path;
+    EXPECT_EQ(log.FNum(), 0);
+    EXPECT_EQ(log.File(0), "C:\\kept.txt");
+  }
+}
+
+TEST_F(OutFileTest, DelRegKeyRemovesOnlyTheProductsKey) {
+  Install("Other");
+  Install("Sample");
+  CZorvekLog log;
+  log.ReadFile(kUninst + "Sample 1\\Zorvek.log");
+  log.DelRegKey();
+  EXPECT_FALSE(plat::RegKeyExists(RegRoot::kLocalMachine, kUninstallKey + "\\sample"));
+  EXPECT_EQ(Value("Other", "DisplayName"), "サンプル");
+  log.DelRegKey();  // already gone: nothing happens
+  EXPECT_TRUE(plat::RegKeyExists(RegRoot::kLocalMachine, kUninstallKey));
+}
+
+// A name that is no key of its own must neither write onto nor delete the
+// Uninstall key, whose other products stay registered.
+TEST_F(OutFileTest, AProjectWithoutANameOfItsOwnLeavesTheUninstallKeyAlone) {
+  Install("Other");
+  for (const QString name : {"", "\\", "X\\", "\\\\"}) {
+    Install(name);
+    EXPECT_EQ(plat::RegValueNames(RegRoot::kLocalMachine, kUninstallKey), QStringList{})
+        << name.toStdString();
+    EXPECT_EQ(plat::RegSubKeyNames(RegRoot::kLocalMachine, kUninstallKey), QStringList{"Other"});
+    CZorvekLog log;
+    log.ReadFile(gZorvekFilePath.left(gZorvekFilePath.size() - 3) + "log");
+    EXPECT_EQ(log.RegKey(), name);
+    log.DelRegKey();
+    EXPECT_EQ(Value("Other", "DisplayName"), "サンプル") << name.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace install_test

@@ -1,0 +1,20 @@
+// Feeds arbitrary bytes to the "Setup.log" decoder: it must refuse damage with
+// a RunError, never crash, read out of bounds or allocate without bound, and
+// what it takes must encode to a record that decodes to itself.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "install/common/install_project.h"
+#include "platform/error/run_error.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const QByteArray bytes =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  try {
+    const QByteArray once = EncodeInstallProject(DecodeInstallProject(bytes, "Setup.log"));
+    if (EncodeInstallProject(DecodeInstallProject(once)) != once) __builtin_trap();
+  } catch (const plat::RunError&) {
+  }
+  return 0;
+}
