@@ -12,6 +12,7 @@ packages=(
   libfluidsynth-dev timgm6mb-soundfont
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()

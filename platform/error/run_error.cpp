@@ -29,6 +29,7 @@ QString ErrorDescription(int number) {
     case err::kRenameAcrossDisks: return QStringLiteral("ドライブが異なるため名前を変更できません。");
     case err::kPathFileAccess: return QStringLiteral("パス名が無効です。");
     case err::kPathNotFound: return QStringLiteral("パスが見つかりません。");
+    case err::kBadFileFormat: return QStringLiteral("ファイル形式が不正です。");
     case err::kInvalidPicture: return QStringLiteral("ピクチャが無効です。");
     default: return QStringLiteral("アプリケーション定義またはオブジェクト定義のエラーです。");
   }

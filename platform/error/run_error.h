@@ -31,6 +31,7 @@ inline constexpr int kDiskNotReady = 71;
 inline constexpr int kRenameAcrossDisks = 74;
 inline constexpr int kPathFileAccess = 75;
 inline constexpr int kPathNotFound = 76;
+inline constexpr int kBadFileFormat = 321;
 inline constexpr int kInvalidPicture = 481;
 }  // namespace err
 

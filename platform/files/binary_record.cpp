@@ -50,9 +50,7 @@ BinaryReader::BinaryReader(const QByteArray& bytes, QString what)
 
 void BinaryReader::Fail(int number, qsizetype at, const QString& detail) const {
   const QString where = what_.isEmpty() ? QStringLiteral("レコード") : what_;
-  // The run time's table has no text for 321; it is given here.
-  const QString description = number == kBadFileFormat ? QStringLiteral("ファイル形式が不正です。")
-                                                       : ErrorDescription(number);
+  const QString description = ErrorDescription(number);
   throw RunError(
       number,
       description + QStringLiteral("（%1 のオフセット %2: %3）").arg(where).arg(at).arg(detail));

@@ -23,7 +23,7 @@ namespace plat {
 // allocate, and refuse damage with a RunError that says what and where.
 
 // The run time's "bad file format", for records that cannot be ours.
-inline constexpr int kBadFileFormat = 321;
+inline constexpr int kBadFileFormat = err::kBadFileFormat;
 // The longest text a record can hold, in CP932 bytes.
 inline constexpr int kMaxRecordTextBytes = 0xFFFF;
 
