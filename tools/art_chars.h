@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
@@ -13,7 +14,7 @@ namespace art::chars {
 struct Motion {
   double lift = 0;        // pixels above the ground
   double sx = 1, sy = 1;  // squash and stretch about the feet
-  double tilt = 0;        // degrees about the feet; positive leans right
+  double tilt = 0;        // degrees about the middle; positive leans right
   double look = 0;        // pupils, -1 to the left .. 1 to the right
   bool blink = false;
   bool happy = false;  // eyes shut in a smile, mouth open
@@ -36,9 +37,10 @@ using KindPainter = void (*)(QPainter& p, const Cell& cell);
 
 struct Kind {
   KindPainter paint;
-  QColor rim;      // the thin light edge that lifts the figure off the black
-  QColor glow;     // the soft spot of light under the feet
-  QColor sparkle;  // the happy row's twinkles
+  KindPainter decor;  // painted over the rim, for marks that float free of the figure
+  QColor rim;         // the thin light edge that lifts the figure off the black
+  QColor glow;        // the soft spot of light under the feet
+  QColor sparkle;     // the happy row's twinkles
 };
 using MotionTable = Motion (*)(int stage, int row);
 
@@ -53,6 +55,19 @@ extern const double kEggHeights[4];
 QImage MakeSheet(const Kind& kind, MotionTable motion, const double heights[4]);
 
 // Shared parts, all in design units.
+
+// A face on the eye line `y`: eyes `eyes` either side of the middle, cheeks `cheeks` out and
+// a mouth below, all following the row's look, blink and smile.
+struct Face {
+  double y, eyes, cheeks;
+  QColor iris = QColor(58, 34, 40);
+  QColor blush = QColor(255, 120, 150, 150);
+  double blush_size = 1;
+  bool mouth = true;  // false when the kind draws its own
+};
+// Returns where the mouth goes.
+QPointF DrawFace(QPainter& p, const Cell& c, const Face& face);
+
 struct Eyes {
   QPointF left, right;  // centres
   double rx, ry;        // radii
@@ -68,12 +83,16 @@ void FillShaded(QPainter& p, const Cell& c, const QPainterPath& shape, const QCo
                 double edge_darker = 165);
 // A glossy dab of light, as on a round toy.
 void DrawShine(QPainter& p, QPointF at, double rx, double ry, double degrees, int alpha = 150);
+// Five round petals about a coloured heart; `size` 1 is about 5 pixels across.
+void DrawFlower(QPainter& p, const Cell& c, QPointF at, double size, const QColor& petals,
+                const QColor& heart);
 // An ellipse hanging `reach` from `pivot`, turned by `degrees` (arms, wings, feet).
 void DrawNub(QPainter& p, QPointF pivot, double degrees, double rx, double ry, double reach);
 QPainterPath Ellipse(QPointF centre, double rx, double ry);
 
 // The kinds, one file each; the egg sheet paints its own columns.
 void PaintEggStage(QPainter& p, const Cell& c);
+void PaintEggMarks(QPainter& p, const Cell& c);
 void PaintPokoritchi(QPainter& p, const Cell& c);
 void PaintYuratchi(QPainter& p, const Cell& c);
 void PaintMarimotchi(QPainter& p, const Cell& c);
@@ -82,6 +101,7 @@ void PaintAwaawatchi(QPainter& p, const Cell& c);
 void PaintDorodorotchi(QPainter& p, const Cell& c);
 void PaintMokumokutchi(QPainter& p, const Cell& c);
 void PaintAtchitchi(QPainter& p, const Cell& c);
+void PaintAtchitchiSparks(QPainter& p, const Cell& c);
 void PaintAkumatchi(QPainter& p, const Cell& c);
 void PaintUfuufutchi(QPainter& p, const Cell& c);
 void PaintPiyopiyotchi(QPainter& p, const Cell& c);
@@ -91,7 +111,7 @@ struct Chick {
   QColor body, light, edge;
   double top;   // head top, units (negative)
   double half;  // half the body's width
-  bool legs;    // standing on thin legs rather than sitting on its feet
+  bool legs;    // a round ball on thin legs rather than an egg sitting on its feet
 };
 void DrawChickBody(QPainter& p, const Cell& c, const Chick& chick);
 void DrawChickWings(QPainter& p, const Cell& c, const Chick& chick, double size);

@@ -12,7 +12,7 @@ QPen Edge(const Chick& chick, const Cell& c) {
   return QPen(chick.edge, c.Px(0.8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-double Bottom(const Chick& chick) { return chick.legs ? -7 : -3; }
+double Bottom(const Cell& c, const Chick& chick) { return chick.legs ? -c.Px(3.4) : -3; }
 
 // Egg-shaped, widest a little below the middle.
 QPainterPath EggBody(double top, double bottom, double half) {
@@ -31,12 +31,12 @@ void DrawFeet(QPainter& p, const Cell& c, const Chick& chick) {
   p.setPen(QPen(orange.darker(150), c.Px(0.7), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(orange);
   const double x = chick.half * 0.34;
-  if (chick.legs) {  // thin legs with three-toed feet
+  if (chick.legs) {  // thin legs on little flat feet
     for (double s : {-1.0, 1.0}) {
-      p.setPen(QPen(orange.darker(115), c.Px(1.1), Qt::SolidLine, Qt::RoundCap));
-      p.drawLine(QPointF(s * x, -9), QPointF(s * x, -2));
-      p.setPen(QPen(orange.darker(150), c.Px(0.6)));
-      p.drawEllipse(QPointF(s * x + s * 1.5, -1.8), chick.half * 0.2, c.Px(1.1));
+      p.setPen(QPen(orange.darker(130), c.Px(1.0), Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(s * x, Bottom(c, chick) - 2), QPointF(s * x, -c.Px(1.0)));
+      p.setPen(QPen(orange.darker(150), c.Px(0.5)));
+      p.drawEllipse(QPointF(s * (x + c.Px(0.5)), -c.Px(0.9)), c.Px(1.7), c.Px(0.8));
     }
     return;
   }
@@ -49,8 +49,10 @@ void DrawFeet(QPainter& p, const Cell& c, const Chick& chick) {
 void DrawChickBody(QPainter& p, const Cell& c, const Chick& chick) {
   p.save();
   DrawFeet(p, c, chick);
-  const double bottom = Bottom(chick), h = bottom - chick.top;
-  const QPainterPath body = EggBody(chick.top, bottom, chick.half);
+  const double bottom = Bottom(c, chick), h = bottom - chick.top;
+  // The long-legged chick is a plain ball; the other sits on an egg-shaped body.
+  const QPainterPath body = chick.legs ? Ellipse(QPointF(0, chick.top + h / 2), chick.half, h / 2)
+                                       : EggBody(chick.top, bottom, chick.half);
   QRadialGradient g(QPointF(-chick.half * 0.3, chick.top + h * 0.3), h * 0.95);
   g.setColorAt(0, chick.light);
   g.setColorAt(0.55, chick.body);
@@ -66,7 +68,7 @@ void DrawChickBody(QPainter& p, const Cell& c, const Chick& chick) {
 }
 
 void DrawChickWings(QPainter& p, const Cell& c, const Chick& chick, double size) {
-  const double h = Bottom(chick) - chick.top;
+  const double h = Bottom(c, chick) - chick.top;
   const QPointF pivot(chick.half * 0.86, chick.top + h * 0.55);
   p.save();
   p.setPen(Edge(chick, c));

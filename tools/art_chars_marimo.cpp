@@ -19,7 +19,7 @@ struct Stage {
   double sprout;  // sprout height in pixels, 0 for none
   int leaves;
 };
-const Stage kStages[4] = {{40, 0, 0}, {38, 3.6, 2}, {38, 4.6, 2}, {37, 5.6, 3}};
+const Stage kStages[4] = {{40, 0, 0}, {38, 4.0, 2}, {37, 5.0, 2}, {36, 5.6, 2}};
 
 // Short strands all round the ball, so its edge reads as soft moss, not a hard circle.
 void DrawFuzz(QPainter& p, const Cell& c, QPointF centre, double r) {
@@ -43,20 +43,10 @@ void DrawSprout(QPainter& p, const Cell& c, const Stage& s, double top) {
   p.drawLine(QPointF(0, top + 2), QPointF(0, top - h * 0.6));
   p.setPen(QPen(leaf.darker(160), c.Px(0.6)));
   p.setBrush(leaf);
-  const double angles[3] = {-60, 60, 0};
+  const double angles[3] = {-58, 58, 0};
   for (int i = 0; i < s.leaves; ++i) {
-    DrawNub(p, QPointF(0, top - h * 0.55), 180 + angles[i], h * 0.24, h * 0.45, h * 0.38);
+    DrawNub(p, QPointF(0, top - h * 0.5), 180 + angles[i], h * 0.2, h * 0.42, h * 0.4);
   }
-  p.restore();
-}
-
-void DrawFlower(QPainter& p, const Cell& c, QPointF at) {
-  p.save();
-  p.setPen(QPen(QColor(220, 150, 180), c.Px(0.5)));
-  p.setBrush(QColor(255, 236, 244));
-  for (int i = 0; i < 5; ++i) DrawNub(p, at, i * 72, c.Px(1.1), c.Px(1.3), c.Px(1.3));
-  p.setBrush(QColor(255, 210, 80));
-  p.drawEllipse(at, c.Px(0.9), c.Px(0.9));
   p.restore();
 }
 
@@ -64,9 +54,8 @@ void DrawFlower(QPainter& p, const Cell& c, QPointF at) {
 
 void PaintMarimotchi(QPainter& p, const Cell& c) {
   const Stage& s = kStages[c.stage];
-  const double sprout_room = c.Px(s.sprout) * (c.stage == 3 ? 0.5 : 0.8);
-  const QPointF centre(0, -100 + sprout_room + s.r * 1.05 + 3);
-  const double r = std::min(s.r, -centre.y() - 3);
+  const double r = s.r;
+  const QPointF centre(0, -c.Px(2.2) - r);
   if (s.sprout > 0) DrawSprout(p, c, s, centre.y() - r);
 
   p.setPen(QPen(kMoss.darker(150), c.Px(0.7)));  // stubby arms and feet
@@ -85,21 +74,20 @@ void PaintMarimotchi(QPainter& p, const Cell& c) {
   p.setBrush(g);
   p.drawEllipse(centre, r, r);
   DrawFuzz(p, c, centre, r);
-  Rng rng(57);  // darker tufts in the moss
-  p.setBrush(QColor(50, 120, 45, 90));
-  for (int i = 0; i < 7; ++i) {
-    const double a = rng.Range(0, 6.28), d = r * rng.Range(0.45, 0.8);
-    p.drawEllipse(centre + QPointF(d * std::cos(a), d * std::sin(a) * 0.9 + r * 0.12),
-                  c.Px(0.8), c.Px(0.6));
+  Rng rng(57);  // soft tufts in the moss, darker and lighter
+  for (int i = 0; i < 9; ++i) {
+    const double a = rng.Range(0, 6.28), d = r * rng.Range(0.5, 0.8);
+    p.setBrush(i % 3 ? QColor(50, 120, 45, 80) : QColor(190, 240, 150, 70));
+    const double t = c.Px(rng.Range(0.8, 1.2));
+    p.drawEllipse(centre + QPointF(d * std::cos(a), d * std::sin(a) * 0.9 + r * 0.1), t, t);
   }
   DrawShine(p, centre + QPointF(-r * 0.45, -r * 0.5), c.Px(1.6), c.Px(1.0), -40, 110);
 
-  const double eye_y = centre.y() - r * 0.05, ex = r * 0.4, look = c.m.look * c.Px(1.2);
-  DrawEyes(p, c, {{-ex + look, eye_y}, {ex + look, eye_y}, c.Px(2.0), c.Px(2.5)});
-  const double cy = eye_y + c.Px(2.7);
-  DrawCheeks(p, {-r * 0.72, cy}, {r * 0.72, cy}, c.Px(1.6), c.Px(1.0));
-  DrawMouth(p, c, QPointF(0, eye_y + c.Px(2.5)), c.Px(c.m.happy ? 3.0 : 2.0), c.m.happy);
-  if (c.stage == 3) DrawFlower(p, c, centre + QPointF(r * 0.55, -r * 0.72));
+  DrawFace(p, c, {.y = centre.y() - r * 0.05, .eyes = r * 0.4, .cheeks = r * 0.72});
+  if (c.stage == 3) {
+    DrawFlower(p, c, centre + QPointF(r * 0.6, -r * 0.68), 1.0, QColor(255, 240, 246),
+               QColor(255, 200, 70));
+  }
 }
 
 }  // namespace art::chars

@@ -3,6 +3,8 @@
 
 #include <QRadialGradient>
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "art_chars.h"
 
@@ -58,6 +60,17 @@ void DrawEyes(QPainter& p, const Cell& c, const Eyes& e) {
     p.drawPath(arc);
   }
   p.restore();
+}
+
+QPointF DrawFace(QPainter& p, const Cell& c, const Face& f) {
+  const double look = c.m.look * c.Px(1.2);
+  DrawEyes(p, c, {{-f.eyes + look, f.y}, {f.eyes + look, f.y}, c.Px(2.0), c.Px(2.5), f.iris});
+  const double cy = f.y + c.Px(2.7), k = f.blush_size;
+  DrawCheeks(p, {-f.cheeks + look, cy}, {f.cheeks + look, cy}, c.Px(1.55 * k), c.Px(0.98 * k),
+             f.blush);
+  const QPointF mouth(look, f.y + c.Px(2.6));
+  if (f.mouth) DrawMouth(p, c, mouth, c.Px(c.m.happy ? 3.0 : 2.0), c.m.happy);
+  return mouth;
 }
 
 void DrawCheeks(QPainter& p, QPointF left, QPointF right, double rx, double ry,
@@ -119,6 +132,22 @@ void DrawShine(QPainter& p, QPointF at, double rx, double ry, double degrees, in
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255, alpha));
   p.drawEllipse(QPointF(0, 0), rx, ry);
+  p.restore();
+}
+
+void DrawFlower(QPainter& p, const Cell& c, QPointF at, double size, const QColor& petals,
+                const QColor& heart) {
+  p.save();
+  p.setPen(QPen(petals.darker(150), c.Px(0.45)));
+  p.setBrush(petals);
+  const double r = c.Px(1.25 * size), d = c.Px(1.35 * size);
+  for (int i = 0; i < 5; ++i) {
+    const double a = (i * 72 - 90) * std::numbers::pi / 180;
+    p.drawEllipse(at + QPointF(d * std::cos(a), d * std::sin(a)), r, r);
+  }
+  p.setPen(Qt::NoPen);
+  p.setBrush(heart);
+  p.drawEllipse(at, c.Px(0.9 * size), c.Px(0.9 * size));
   p.restore();
 }
 

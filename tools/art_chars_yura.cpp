@@ -22,7 +22,7 @@ const Stage kStages[4] = {
     {40, -92, -42, 30, 2},
     {42, -96, -46, 36, 3},
     {43, -97, -48, 40, 4},
-    {45, -98, -50, 44, 5},
+    {44, -98, -50, 44, 4},
 };
 
 // Rows sway the tentacles one way, then the other; hopping trails them straight.
@@ -41,7 +41,7 @@ void DrawTentacles(QPainter& p, const Cell& c, const Stage& s) {
     const double len = s.tail * (c.row == 2 ? 1.1 : 1.0) * (i % 2 ? 0.86 : 1.0);
     for (int k = 1; k <= 8; ++k) {
       const double f = k / 8.0;
-      const double wave = std::sin(f * 5.5 + i * 1.3) * c.Px(1.1) * f;
+      const double wave = std::sin(f * 6.5 + i * 1.7 + c.row) * c.Px(1.3) * (0.3 + f);
       t.lineTo(x + Sway(c) * c.Px(2.6) * f * f + wave, s.hem - 4 + len * f);
     }
     p.setPen(QPen(kTentacle.darker(150), c.Px(2.1), Qt::SolidLine, Qt::RoundCap));
@@ -84,11 +84,35 @@ void DrawArms(QPainter& p, const Cell& c, const Stage& s) {
 
 void DrawBow(QPainter& p, const Cell& c, QPointF at) {
   p.save();
-  p.setPen(QPen(QColor(200, 60, 130), c.Px(0.5)));
-  p.setBrush(QColor(255, 120, 190));
-  DrawNub(p, at, 115, c.Px(1.3), c.Px(2.0), c.Px(1.6));
-  DrawNub(p, at, -115 + 180 + 50, c.Px(1.3), c.Px(2.0), c.Px(1.6));
-  p.drawEllipse(at, c.Px(0.9), c.Px(0.9));
+  p.setPen(QPen(QColor(190, 40, 120), c.Px(0.5)));
+  p.setBrush(QColor(255, 110, 186));
+  for (double side : {-1.0, 1.0}) {
+    QPainterPath loop;
+    loop.moveTo(at);
+    loop.cubicTo(at + QPointF(side * c.Px(1.6), -c.Px(2.6)),
+                 at + QPointF(side * c.Px(3.2), -c.Px(0.6)),
+                 at + QPointF(side * c.Px(2.6), c.Px(1.2)));
+    loop.closeSubpath();
+    p.drawPath(loop);
+  }
+  p.drawEllipse(at, c.Px(0.8), c.Px(0.8));
+  p.restore();
+}
+
+// The grown-up's frilly ribbon in the middle of its tentacles.
+void DrawFrill(QPainter& p, const Cell& c, const Stage& s) {
+  QPainterPath frill;
+  const double top = s.hem - 2, len = s.tail * 0.8, w = c.Px(1.6);
+  frill.moveTo(-w, top);
+  for (int k = 1; k <= 6; ++k) {
+    frill.lineTo(Sway(c) * c.Px(1.5) * k / 6 + (k % 2 ? w : -w) * (1 - k / 9.0), top + len * k / 6);
+  }
+  p.save();
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(190, 100, 200), c.Px(2.2), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPath(frill);
+  p.setPen(QPen(QColor(255, 180, 230), c.Px(1.3), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPath(frill);
   p.restore();
 }
 
@@ -98,6 +122,7 @@ void PaintYuratchi(QPainter& p, const Cell& c) {
   const Stage& s = kStages[c.stage];
   p.rotate(Sway(c) * -3);
   DrawTentacles(p, c, s);
+  if (c.stage == 3) DrawFrill(p, c, s);
   DrawArms(p, c, s);
   const QPainterPath bell = Bell(s, 3 + c.stage);
   QRadialGradient g(QPointF(-s.half * 0.35, s.top + 14), s.half * 1.5);
@@ -114,20 +139,18 @@ void PaintYuratchi(QPainter& p, const Cell& c) {
   p.drawPath(bell.translated(0, -c.Px(1.2)).subtracted(bell.translated(0, c.Px(1.4))));
   if (c.stage >= 2) {
     for (double x : {-0.55, 0.0, 0.55}) {
-      p.drawEllipse(QPointF(s.half * x, s.top + c.Px(2.2) - std::abs(x) * 6), c.Px(1.2),
-                    c.Px(0.9));
+      p.drawEllipse(QPointF(s.half * x, s.top + c.Px(2.2) - std::abs(x) * 6), c.Px(1.2), c.Px(0.9));
     }
   }
   p.restore();
   DrawShine(p, QPointF(-s.half * 0.55, s.top + 16), c.Px(1.1), c.Px(2.0), 35);
 
-  const double eye_y = s.top + (s.hem - s.top) * 0.5;
-  const double ex = s.half * 0.36, look = c.m.look * c.Px(1.2);
-  DrawEyes(p, c, {{-ex + look, eye_y}, {ex + look, eye_y}, c.Px(2.0), c.Px(2.5)});
-  DrawCheeks(p, {-s.half * 0.68, eye_y + c.Px(2.7)}, {s.half * 0.68, eye_y + c.Px(2.7)},
-             c.Px(1.6), c.Px(1.0), QColor(255, 120, 190, 150));
-  DrawMouth(p, c, QPointF(0, eye_y + c.Px(2.6)), c.Px(c.m.happy ? 3.0 : 2.0), c.m.happy);
-  if (c.stage == 3) DrawBow(p, c, QPointF(s.half * 0.55, s.top + 9));
+  DrawFace(p, c,
+           {.y = s.top + (s.hem - s.top) * 0.5,
+            .eyes = s.half * 0.36,
+            .cheeks = s.half * 0.68,
+            .blush = QColor(255, 120, 190, 150)});
+  if (c.stage == 3) DrawBow(p, c, QPointF(s.half * 0.5, s.top + 8));
 }
 
 }  // namespace art::chars

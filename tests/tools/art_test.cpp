@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPointF>
 #include <QRect>
 #include <algorithm>
 #include <cstdlib>
@@ -21,10 +22,12 @@ QImage Sheet(int kind) { return Picture(QStringLiteral("char_%1.png").arg(kind))
 
 int Brightness(QRgb c) { return std::max({qRed(c), qGreen(c), qBlue(c)}); }
 
-// The lit pixels of one cell: how many, and the box around them in cell coordinates.
+// The lit pixels of one cell: how many, the box around them and their centre, in cell
+// coordinates. The centre is the mean, so a thin mark beside the figure hardly moves it.
 struct Figure {
   int lit = 0;
   QRect box;
+  QPointF centre;
 };
 
 Figure Measure(const QImage& sheet, int column, int row) {
@@ -34,9 +37,17 @@ Figure Measure(const QImage& sheet, int column, int row) {
       if (Brightness(sheet.pixel(column * kCell + x, row * kCell + y)) <= 24) continue;
       ++f.lit;
       f.box |= QRect(x, y, 1, 1);
+      f.centre += QPointF(x + 0.5, y + 0.5);
     }
   }
+  if (f.lit) f.centre /= f.lit;
   return f;
+}
+
+std::string Describe(const Figure& f) {
+  return " box " + std::to_string(f.box.left()) + "," + std::to_string(f.box.top()) + " .. " +
+         std::to_string(f.box.right()) + "," + std::to_string(f.box.bottom()) + " centre " +
+         std::to_string(f.centre.x()) + "," + std::to_string(f.centre.y());
 }
 
 std::string Where(int kind, int column, int row) {
@@ -53,10 +64,11 @@ TEST(ArtTest, EveryCellHoldsACentredFigureOnBlack) {
     for (int row = 0; row < 4; ++row) {
       for (int column = 0; column < 4; ++column) {
         const Figure f = Measure(sheet, column, row);
-        EXPECT_GE(f.lit, 150) << Where(kind, column, row);
-        EXPECT_TRUE(QRect(2, 2, kCell - 4, kCell - 4).contains(f.box)) << Where(kind, column, row);
-        EXPECT_LE(std::abs(f.box.center().x() - kCell / 2), 4) << Where(kind, column, row);
-        EXPECT_LE(std::abs(f.box.center().y() - kCell / 2), 6) << Where(kind, column, row);
+        const std::string where = Where(kind, column, row) + Describe(f);
+        EXPECT_GE(f.lit, 150) << where;
+        EXPECT_TRUE(QRect(2, 2, kCell - 4, kCell - 4).contains(f.box)) << where;
+        EXPECT_LE(std::abs(f.centre.x() - kCell / 2), 3) << where;
+        EXPECT_LE(std::abs(f.centre.y() - kCell / 2), 6) << where;
       }
     }
   }
@@ -71,8 +83,8 @@ TEST(ArtTest, NoTwoCellsOfASheetAreAlike) {
       for (int b = a + 1; b < 16; ++b) {
         const QImage ca = sheet.copy(a % 4 * kCell, a / 4 * kCell, kCell, kCell);
         const QImage cb = sheet.copy(b % 4 * kCell, b / 4 * kCell, kCell, kCell);
-        EXPECT_TRUE(ca != cb) << Where(kind, a % 4, a / 4) << " and column " << b % 4
-                              << " row " << b / 4;
+        EXPECT_TRUE(ca != cb) << Where(kind, a % 4, a / 4) << " and column " << b % 4 << " row "
+                              << b / 4;
       }
     }
   }
