@@ -17,17 +17,6 @@ namespace {
 
 using namespace host_file;
 
-// Closes a descriptor when it goes out of scope.
-struct Fd {
-  int fd = -1;
-  explicit Fd(int f) : fd(f) {}
-  ~Fd() {
-    if (fd >= 0) ::close(fd);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-};
-
 // ENOENT while working on a file already found means it went away: 53.
 [[noreturn]] void ThrowFileErrno(int error) {
   Throw(error == ENOENT ? err::kFileNotFound : ErrorNumberOf(error));

@@ -119,4 +119,8 @@ bool WriteAll(int fd, const char* data, qint64 size) {
   return true;
 }
 
+Fd::~Fd() {
+  if (fd >= 0) ::close(fd);
+}
+
 }  // namespace plat::host_file

@@ -35,4 +35,13 @@ qint64 PRead(int fd, char* data, qint64 size, qint64 offset);
 bool PWrite(int fd, const char* data, qint64 size, qint64 offset);
 bool WriteAll(int fd, const char* data, qint64 size);
 
+// Closes a descriptor when it goes out of scope (which also drops its locks).
+struct Fd {
+  int fd = -1;
+  explicit Fd(int f) : fd(f) {}
+  ~Fd();
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+};
+
 }  // namespace plat::host_file

@@ -25,16 +25,7 @@ namespace {
 
 using host_file::Native;
 
-// Closes a descriptor when it goes out of scope (which also drops its lock).
-struct Fd {
-  int fd = -1;
-  explicit Fd(int f) : fd(f) {}
-  ~Fd() {
-    if (fd >= 0) ::close(fd);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-};
+using host_file::Fd;
 
 // The whole file; empty when it does not exist yet.
 std::optional<QByteArray> ReadBytes(const QString& path) {

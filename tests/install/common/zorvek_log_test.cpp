@@ -5,10 +5,12 @@
 #include "install/common/zorvek_log_record.h"
 #include "platform/error/run_error.h"
 #include "platform/files/binary_record.h"
+#include "tests/platform/files/drive_c_test.h"
 #include "tests/support/qt_print.h"
 
 namespace {
 
+using plat::ErrorOf;
 using plat::RunError;
 
 QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
@@ -22,15 +24,6 @@ void ExpectSame(const ZorvekLogRecord& a, const ZorvekLogRecord& b) {
   EXPECT_EQ(a.RegKey, b.RegKey);
 }
 
-template <typename Action>
-int ErrorOf(Action action) {
-  try {
-    action();
-    return 0;
-  } catch (const RunError& e) {
-    return e.number();
-  }
-}
 
 // The number a decode of `bytes` throws, 0 when it succeeds.
 int DecodeError(const QByteArray& bytes, QString* description = nullptr) {
