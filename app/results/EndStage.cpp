@@ -70,6 +70,8 @@ void EndStage::onLoad() {
     const QRect area = screen->geometry();
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
   }
+  // The button has the focus, so Enter or the space bar starts the next stage.
+  Cmd1->setFocus();
   try {
     grade();
   } catch (const std::exception& e) {
