@@ -12,6 +12,7 @@
 #include "platform/error/run_error.h"
 #include "platform/files/record_file.h"
 #include "platform/files/win_path.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 // Readable failure messages for bytes instead of a list of chars.
@@ -52,31 +53,7 @@ int ErrorOf(Action action) {
   }
 }
 
-// Runs `body` in a forked child and gives its pid. The child ends with the
-// body's result (99 when it throws) and never returns into the test framework.
-// It first drops the file numbers it inherits: they share the parent's opens,
-// and closing its copies leaves the parent's locks in place.
-template <typename Body>
-pid_t ForkChild(Body body) {
-  std::fflush(nullptr);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    int code = 99;
-    try {
-      CloseAllFiles();
-      code = body();
-    } catch (...) {
-    }
-    ::_exit(code);
-  }
-  return pid;
-}
-
-// The exit code of a child, -1 when it did not end normally.
-inline int WaitChild(pid_t pid) {
-  int status = 0;
-  if (::waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testing_support::ForkChild;
+using testing_support::WaitChild;
 
 }  // namespace plat
