@@ -12,5 +12,6 @@ if [ ! -x "$fuzzer" ]; then
 fi
 mkdir -p "$work/corpus" || exit 1
 # One input over a second, or one allocation over 64 MB, counts as a failure.
-exec "$fuzzer" -max_total_time=20 -timeout=1 -malloc_limit_mb=64 -rss_limit_mb=1024 \
+# HAKURO_FUZZ_SECONDS sets the time (20 s unless set).
+exec "$fuzzer" -max_total_time="${HAKURO_FUZZ_SECONDS:-20}" -timeout=1 -malloc_limit_mb=64 -rss_limit_mb=1024 \
   -max_len=8192 -print_final_stats=1 -artifact_prefix="$work/" "$work/corpus" "$seeds"
