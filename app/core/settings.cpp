@@ -11,11 +11,18 @@ QString IniRead(const QString& section, const QString& key) {
   return plat::ReadProfileString(section, key, gIniFile);
 }
 
-void IniWrite(const QString& section, const QString& key, const QString& value) {
-  (void)plat::WriteProfileString(section, key, value, gIniFile);
+bool IniWrite(const QString& section, const QString& key, const QString& value) {
+  return plat::WriteProfileString(section, key, value, gIniFile);
 }
 
 namespace {
+
+// Score file paths are this folder followed by a name, so it ends with a
+// separator even when the file gives it without one.
+QString AsFolder(const QString& dir) {
+  if (dir.isEmpty() || dir.endsWith(u'\\') || dir.endsWith(u'/')) return dir;
+  return dir + u'\\';
+}
 
 // Settings are converted directly: an empty value is a failure, not 0.
 qint16 ReadNumber(const QString& section, const QString& key) {
@@ -39,7 +46,7 @@ void ReadSettings(tavix01* mainForm) {
     gGoalScore = ReadNumber(QStringLiteral("StageMode"), QStringLiteral("Scbl"));
     gUser.AdminID = IniRead(QStringLiteral("User"), QStringLiteral("AdminID"));
     gUser.UserMode = ReadNumber(QStringLiteral("User"), QStringLiteral("UserMode"));
-    gScoreDir = IniRead(QStringLiteral("SeisekiFileDir"), QStringLiteral("Dir"));
+    gScoreDir = AsFolder(IniRead(QStringLiteral("SeisekiFileDir"), QStringLiteral("Dir")));
     if (gScoreDir.isEmpty()) gScoreDir = gAppDir;
   } catch (const std::exception&) {
     plat::MsgBox(QStringLiteral("INIﾌｧｲﾙからの読み込みｴﾗｰ"), plat::vbInformation, msg::kMakerTitle);

@@ -2,9 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QVector>
 
+#include "platform/error/run_error.h"
+#include "platform/files/record_file.h"
 #include "platform/files/win_path.h"
 #include "platform/text/cp932.h"
 
@@ -139,27 +140,16 @@ QString ReadProfileString(const QString& section, const QString& key, const QStr
 
 bool WriteProfileString(const QString& section, const QString& key, const QString& value,
                         const QString& winPath) {
-  const QString host = ToHostPath(winPath);
-  if (host.isEmpty()) return false;
-  const QFileInfo info(host);
-  if (!QFileInfo(info.absolutePath()).isDir()) return false;
-  QByteArray content;
-  if (info.exists()) {
-    // A read-only file stays as it is, as on Windows, although its folder would allow a rename.
-    if (!info.isFile() || !info.isWritable()) return false;
-    QFile file(host);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    content = file.readAll();
-    if (file.error() != QFileDevice::NoError) return false;
-  }
-  QSaveFile out(host);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  const QByteArray updated = ProfileUpdate(content, section, key, value);
-  if (out.write(updated) != updated.size()) {
-    out.cancelWriting();
+  const QFileInfo info(ToHostPath(winPath));
+  // A folder, a device or a pipe is no profile file; reading one could block.
+  if (info.exists() && !info.isFile()) return false;
+  try {
+    const QByteArray content = info.exists() ? ReadWholeFile(winPath) : QByteArray();
+    WriteWholeFile(winPath, ProfileUpdate(content, section, key, value));
+    return true;
+  } catch (const RunError&) {
     return false;
   }
-  return out.commit();
 }
 
 }  // namespace plat

@@ -20,9 +20,11 @@ inline constexpr int kProfileValueMax = 1023;
 QString ReadProfileString(const QString& section, const QString& key, const QString& winPath);
 
 // Sets `key` in `section` to `value`, creating the file, the section or the
-// key when missing; every other line stays byte for byte. The new content is
-// written to a temporary file beside the target and renamed over it, so a
-// crash never leaves half a file. False when the file could not be written.
+// key when missing; every other line stays byte for byte. The new content
+// replaces the file through WriteWholeFile (written beside it, synced and
+// renamed over it), so a crash or a full disk never leaves half a file.
+// False, as WritePrivateProfileString, when the file could not be written;
+// the old file then stays as it was. A read-only file is not written.
 bool WriteProfileString(const QString& section, const QString& key, const QString& value,
                         const QString& winPath);
 

@@ -40,10 +40,11 @@ namespace plat {
 // line ends may be LF or CR LF. A file that does not read this way is never
 // overwritten: every call then fails with kStorageFailed and leaves it as it is.
 //
-// Every change reads the file, changes it and writes it through a temporary
-// file beside it and a rename, under an exclusive lock on the lock file
-// "<file>.lock", so that processes writing at once lose nothing and a reader
-// always sees a whole file.
+// Every change reads the file, changes it and writes it back through
+// WriteWholeFile (beside it, synced, renamed over it), under an exclusive lock
+// on the lock file "<file>.lock", so that processes writing at once lose
+// nothing, a reader always sees a whole file and a write that fails (a full
+// disk: kStorageFailed) leaves the old file. The file keeps its mode.
 
 enum class RegRoot { kLocalMachine };
 

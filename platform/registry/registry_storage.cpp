@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/error/run_error.h"
 #include "platform/files/host_file.h"
+#include "platform/files/record_file.h"
 #include "platform/files/win_path.h"
 
 namespace plat {
@@ -42,22 +44,20 @@ std::optional<QByteArray> ReadBytes(const QString& path) {
   }
 }
 
-// Writes a temporary file beside `path` and renames it over `path`, so that
-// a reader sees the old file or the whole new one. Called under the lock,
-// so the temporary name needs to be unique per process only.
+// Replaces the file through the file layer's one routine (written beside it,
+// synced, renamed over it), so a reader sees the old file or the whole new
+// one and a full disk leaves the old one. That routine takes Windows paths: a
+// host path that does not come back as itself (a name in another case beside
+// it, a "\" in a name) would write another file, so it is not written.
 bool WriteBytes(const QString& path, const QByteArray& bytes) {
-  const QFileInfo info(path);
-  const QString temp =
-      info.path() + QStringLiteral("/.%1.%2.tmp").arg(info.fileName()).arg(::getpid());
-  Fd file(::open(Native(temp).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (file.fd < 0) return false;
-  bool ok = host_file::WriteAll(file.fd, bytes.constData(), bytes.size()) &&
-            (::fsync(file.fd) == 0 || errno == EINVAL);
-  ok = ::close(file.fd) == 0 && ok;
-  file.fd = -1;
-  ok = ok && ::rename(Native(temp).constData(), Native(path).constData()) == 0;
-  if (!ok) ::unlink(Native(temp).constData());
-  return ok;
+  const QString winPath = ToWinPath(path);
+  if (ToHostPath(winPath) != path) return false;
+  try {
+    WriteWholeFile(winPath, bytes);
+    return true;
+  } catch (const RunError&) {
+    return false;
+  }
 }
 
 // The lock file beside `path`, locked exclusively (waiting for others).

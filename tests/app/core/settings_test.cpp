@@ -27,10 +27,24 @@ TEST_F(SettingsTest, ReadsACompleteFile) {
   EXPECT_EQ(gScoreDir, gAppDir);  // an empty "Dir" means the program folder
 }
 
-TEST_F(SettingsTest, ScoreFolderIsTakenAsWritten) {
-  writeIni(QByteArray(CompleteIni()).replace("Dir=", "Dir=Z:\\share\\scores\\"));
-  ReadSettings(nullptr);
-  EXPECT_EQ(gScoreDir, "Z:\\share\\scores\\");
+// Score file names are the folder followed by a name, so the folder always
+// ends with a separator.
+TEST_F(SettingsTest, ScoreFolderEndsWithASeparator) {
+  const struct {
+    QByteArray dir;
+    QString expected;
+  } cases[] = {
+      {"Z:\\share\\scores\\", "Z:\\share\\scores\\"},
+      {"Z:\\share\\scores", "Z:\\share\\scores\\"},
+      {"sc", "sc\\"},
+      {"Z:/share/", "Z:/share/"},
+  };
+  for (const auto& c : cases) {
+    writeIni(QByteArray(CompleteIni()).replace("Dir=", "Dir=" + c.dir));
+    ResetCoreGlobals();
+    ReadSettings(nullptr);
+    EXPECT_EQ(gScoreDir, c.expected) << c.dir.constData();
+  }
 }
 
 TEST_F(SettingsTest, StageTimeRoundsHalvesToEven) {
@@ -100,11 +114,13 @@ TEST_F(SettingsTest, IniReadCutsLongValuesAndIniWriteCreatesKeys) {
   writeIni(CompleteIni());
   ReadSettings(nullptr);
   const QString longValue(1100, u'x');
-  IniWrite("ProTitle", "Title1", longValue);
+  EXPECT_TRUE(IniWrite("ProTitle", "Title1", longValue));
   EXPECT_EQ(IniRead("ProTitle", "Title1"), QString(1023, u'x'));
   EXPECT_EQ(IniRead("ProTitle", "Nothing"), "");
   EXPECT_EQ(IniRead("StageMode", "Ostr"), "60");
   EXPECT_TRUE(dir.read("tavix.ini").startsWith(CompleteIni()));
+  gIniFile = gAppDir + "gone\\tavix.ini";
+  EXPECT_FALSE(IniWrite("ProTitle", "Title1", "y"));  // as WritePrivateProfileString reports it
 }
 
 }  // namespace

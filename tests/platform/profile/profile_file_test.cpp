@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include "platform/files/win_path.h"
 #include "platform/profile/profile.h"
 #include "platform/text/cp932.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 #include "tests/support/qt_print.h"
@@ -15,6 +17,11 @@ namespace plat {
 namespace {
 
 const QString kIni = QStringLiteral("C:\\App\\tavix.ini");
+
+// What a folder holds, hidden names too: shows a work file left behind.
+QStringList Entries(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
 
 // C: is a temporary folder holding App\Tavix.INI.
 class ProfileFileTest : public ::testing::Test {
@@ -96,25 +103,52 @@ TEST_F(ProfileFileTest, RefusesToWriteWhereItCannot) {
   EXPECT_FALSE(WriteProfileString("S", "k", "v", "Q:\\x.ini"));
 }
 
+// Run as an ordinary user even under root, so that the permission bits hold.
 TEST_F(ProfileFileTest, ReadOnlyFolderOrFileKeepsTheFileIntact) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes through any permission";
   const QByteArray before = Ini();
-  const QString file = tmp_.path("App/Tavix.INI");
   const QString folder = tmp_.path("App");
+  const QString file = tmp_.path("App/Tavix.INI");
   const auto readOnly = QFile::ReadOwner | QFile::ReadUser;
-  const auto folderMode = QFile::permissions(folder);
-  const auto fileMode = QFile::permissions(file);
-
-  ASSERT_TRUE(QFile::setPermissions(folder, readOnly | QFile::ExeOwner | QFile::ExeUser));
-  EXPECT_FALSE(WriteProfileString("Main", "Name", "Jiro", kIni));
-  QFile::setPermissions(folder, folderMode);
+  const struct {
+    QString path;
+    QFile::Permissions mode;
+  } cases[] = {
+      {folder, readOnly | QFile::ExeOwner | QFile::ExeUser},
+      {file, readOnly},
+  };
+  const int failed = testing_support::RunUnprivileged(tmp_.path(), [&] {
+    for (int i = 0; i < 2; ++i) {
+      const auto mode = QFile::permissions(cases[i].path);
+      if (!QFile::setPermissions(cases[i].path, cases[i].mode)) return 10 + i;
+      const bool written = WriteProfileString("Main", "Name", "Jiro", kIni);
+      QFile::setPermissions(cases[i].path, mode);
+      if (written) return 20 + i;
+    }
+    return 0;
+  });
+  EXPECT_EQ(failed, 0);
   EXPECT_EQ(Ini(), before);
+  EXPECT_EQ(Entries(folder), QStringList{"Tavix.INI"});
+}
 
-  ASSERT_TRUE(QFile::setPermissions(file, readOnly));
-  EXPECT_FALSE(WriteProfileString("Main", "Name", "Jiro", kIni));
-  QFile::setPermissions(file, fileMode);
+// Out of room (a file size limit, in a child process) the write reports its
+// failure and the old file stays whole, its last section included.
+TEST_F(ProfileFileTest, FullDiskKeepsTheOldFile) {
+  QByteArray before = "[Main]\r\nName=Taro\r\n";
+  for (int i = 0; before.size() < 3000; ++i) {
+    before += "[Problem" + QByteArray::number(i) + "]\r\nTitle=" + QByteArray(60, 'p') + "\r\n";
+  }
+  before += "[Last]\r\nKey=End\r\n";
+  tmp_.write("App/Tavix.INI", before);
+  const pid_t child = testing_support::ForkChild([] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit = {4096, 4096};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 90;
+    return WriteProfileString("Main", "Long", QString(1500, u'x'), kIni) ? 1 : 0;
+  });
+  EXPECT_EQ(testing_support::WaitChild(child), 0);
   EXPECT_EQ(Ini(), before);
-  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Tavix.INI"});
+  EXPECT_EQ(Entries(tmp_.path("App")), QStringList{"Tavix.INI"});
 }
 
 }  // namespace

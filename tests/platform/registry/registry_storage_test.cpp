@@ -1,3 +1,6 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +10,7 @@
 
 #include "platform/files/win_path.h"
 #include "tests/platform/registry/registry_fixture.h"
+#include "tests/support/child_process.h"
 
 namespace plat {
 namespace {
@@ -16,6 +20,11 @@ constexpr auto kHklm = RegRoot::kLocalMachine;
 QByteArray ReadAll(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What a folder holds, hidden names too: shows a work file left behind.
+QStringList Entries(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 void WriteAll(const QString& path, const QByteArray& bytes) {
@@ -37,8 +46,41 @@ TEST_F(RegistryTest, TheFileIsTheDocumentedText) {
             "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Uninstall\\Sample]\n"
             "\"DisplayName\"=\"ソフト\"\n"
             "\"UninstallString\"=\"\\\"C:\\\\A 1\\\\Zorvek.exe\\\"\"\n");
-  EXPECT_FALSE(QFileInfo::exists(QFileInfo(file()).path() + "/.registry.txt." +
-                                 QString::number(::getpid()) + ".tmp"));
+  EXPECT_EQ(Entries(QFileInfo(file()).path()), (QStringList{"registry.txt", "registry.txt.lock"}));
+}
+
+// A change keeps the file's mode, so a registry kept from other users stays so.
+TEST_F(RegistryTest, AChangeKeepsTheModeOfTheFile) {
+  SetValue("SOFTWARE", "a", "1");
+  for (const mode_t mode : {0600, 0640, 0604}) {
+    ASSERT_EQ(::chmod(QFile::encodeName(file()).constData(), mode), 0);
+    SetValue("SOFTWARE", "a", QString::number(mode));
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(file()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+  }
+}
+
+// Out of room (a file size limit, in a child process) a change fails and the
+// old file stays whole, with no work file left beside it.
+TEST_F(RegistryTest, FullDiskKeepsTheOldFile) {
+  for (int i = 0; i < 30; ++i) {
+    SetValue("SOFTWARE\\Uninstall\\Sample", QString("v%1").arg(i), QString(80, u'x'));
+  }
+  const QByteArray before = ReadAll(file());
+  ASSERT_GT(before.size(), 2048);
+  ASSERT_LT(before.size(), 4096);
+  const pid_t child = testing_support::ForkChild([] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit = {4096, 4096};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 90;
+    RegKey key;
+    if (RegCreateKey(kHklm, "SOFTWARE\\Uninstall\\Sample", &key) != RegStatus::kOk) return 1;
+    return RegSetValue(key, "Long", QString(2000, u'y')) == RegStatus::kStorageFailed ? 0 : 2;
+  });
+  EXPECT_EQ(testing_support::WaitChild(child), 0);
+  EXPECT_TRUE(ReadAll(file()) == before);
+  EXPECT_EQ(Entries(QFileInfo(file()).path()), (QStringList{"registry.txt", "registry.txt.lock"}));
 }
 
 TEST_F(RegistryTest, AFileWrittenByHandIsReadAndKeptThroughChanges) {
