@@ -113,7 +113,6 @@ class CKavriloProject {
   InstallProject ProjectData_;
   QStringList DirNames_;
   qint16 DirNum_ = 0;
-  qint16 LoopIndex_ = 0;  // loop counter of the list operations
 };
 
 // The install program's one project, made on first use.

@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <cerrno>
 #include <cstdint>
 
 #include "install/common/CKavriloProject.h"
+#include "install/common/record_counts.h"
 #include "platform/error/run_error.h"
 #include "platform/files/record_file.h"
 #include "platform/files/win_path.h"
@@ -17,15 +19,6 @@ QString gZorvekFilePath;
 namespace {
 
 using plat::RunError;
-
-// Appends n as the new last entry; the list holds exactly indexes 0 to count.
-void Append(QStringList& list, qint16& count, const QString& n) {
-  if (count < -1) throw RunError(plat::err::kSubscript);
-  if (count == INT16_MAX) throw RunError(plat::err::kOverflow);
-  ++count;
-  list.resize(count + 1);
-  list[count] = n;
-}
 
 QString At(const QStringList& list, qint16 index) {
   if (index < 0 || index >= list.size()) throw RunError(plat::err::kSubscript);
@@ -43,14 +36,19 @@ QString FreeUninstallFolder(const QString& base) {
 }
 
 // The distribution folder may hold the uninstaller without program bits:
-// give them to whoever may read it.
+// give them to whoever may read it. Only a courtesy: a drive that keeps no
+// Unix modes (vfat, some network folders) refuses, and the uninstaller is in
+// place all the same.
 void MakeRunnable(const QString& winPath) {
   const QByteArray host = QFile::encodeName(plat::ToHostPath(winPath));
   struct stat st;
-  if (::stat(host.constData(), &st) != 0 ||
-      ::chmod(host.constData(), (st.st_mode & 07777) | ((st.st_mode & 0444) >> 2)) != 0) {
-    throw RunError(plat::err::kPathFileAccess);
-  }
+  if (::stat(host.constData(), &st) != 0) throw RunError(plat::err::kPathFileAccess);
+  const mode_t mode = st.st_mode & 07777;
+  const mode_t runnable = mode | ((mode & 0444) >> 2);
+  if (runnable == mode || ::chmod(host.constData(), runnable) == 0) return;
+  // ENOTSUP is EOPNOTSUPP here.
+  if (errno == EPERM || errno == ENOTSUP || errno == EROFS) return;
+  throw RunError(plat::err::kPathFileAccess);
 }
 
 // Sets DisplayName and UninstallString of the product's key. Failures leave
@@ -76,9 +74,17 @@ QString CZorvekLog::Menu(qint16 index) const { return At(Log_.Menu, index); }
 
 QString CZorvekLog::File(qint16 index) const { return At(Log_.File, index); }
 
-void CZorvekLog::PlusFile(const QString& n) { Append(Log_.File, Log_.FNum, n); }
+QStringList CZorvekLog::FilesInUse() const {
+  return Log_.File.first(EntriesInUse(Log_.File, Log_.FNum));
+}
 
-void CZorvekLog::PlusMenu(const QString& n) { Append(Log_.Menu, Log_.MNum, n); }
+QStringList CZorvekLog::MenusInUse() const {
+  return Log_.Menu.first(EntriesInUse(Log_.Menu, Log_.MNum));
+}
+
+void CZorvekLog::PlusFile(const QString& n) { AppendInUse(Log_.File, Log_.FNum, n); }
+
+void CZorvekLog::PlusMenu(const QString& n) { AppendInUse(Log_.Menu, Log_.MNum, n); }
 
 void CZorvekLog::OutFile(const QString& Path, const CKavriloProject& n) {
   const QString folder = FreeUninstallFolder(Path);

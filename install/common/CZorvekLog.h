@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "install/common/auto_new.h"
 #include "install/common/zorvek_log_record.h"
@@ -27,6 +28,10 @@ class CZorvekLog {
   void SetMNum(qint16 v) { Log_.MNum = v; }
   QString Menu(qint16 index) const;
   QString File(qint16 index) const;
+  // The entries 0 to FNum, and 0 to MNum, for walking the whole list: none
+  // when the count is below 0, RunError 9 when it goes past the list.
+  QStringList FilesInUse() const;
+  QStringList MenusInUse() const;
   const QString& RegKey() const { return Log_.RegKey; }
   void SetRegKey(const QString& v) { Log_.RegKey = v; }
 

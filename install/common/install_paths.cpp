@@ -1,6 +1,7 @@
 // Destination resolution and the path routines of the project.
 
 #include "install/common/CKavriloProject.h"
+#include "install/common/record_counts.h"
 #include "platform/error/run_error.h"
 #include "platform/files/record_file.h"
 #include "platform/files/win_path.h"
@@ -17,18 +18,17 @@ void CKavriloProject::ChengeFiles() {
   InstallProject& p = ProjectData_;
   // Checked first: a project whose counts go past its arrays is refused
   // before any path is rewritten.
-  if (p.FileNum >= p.Files.size() || p.GroupNum >= p.Groups.size()) {
-    throw plat::RunError(plat::err::kSubscript);
-  }
+  const qsizetype files = EntriesInUse(p.Files, p.FileNum);
+  const qsizetype groups = EntriesInUse(p.Groups, p.GroupNum);
   const QString system = TrimNull(plat::SystemDir());
   const QString windows = TrimNull(plat::WindowsDir());
   const QString drive = windows.left(2);
   const QString programFiles = drive + QStringLiteral("\\Program Files\\");
 
-  DirNum_ = p.FileNum;
+  DirNum_ = static_cast<qint16>(files - 1);
   DirNames_ = QStringList();
-  if (p.FileNum >= 0) DirNames_.resize(p.FileNum + 1);
-  for (qint16 i = 0; i <= p.FileNum; ++i) {
+  DirNames_.resize(files);
+  for (qsizetype i = 0; i < files; ++i) {
     FileEntry& f = p.Files[i];
     // Exact and case-sensitive: "prog" or "WIND" is no prefix.
     const QString prefix = f.NPath.left(4);
@@ -45,18 +45,15 @@ void CKavriloProject::ChengeFiles() {
     f.NPath = f.NPath + u'\\' + f.Ftitle;
     f.Menu.MCmdline = f.NPath;
   }
-  for (qint16 i = 0; i <= p.GroupNum; ++i) {
+  for (qsizetype i = 0; i < groups; ++i) {
     p.Groups[i].Name = windows + kProgramsFolder + p.Groups[i].Name;
   }
 }
 
 QStringList CKavriloProject::ListOutFilesNew() {
   ChengeFiles();
-  QStringList lines;
-  for (LoopIndex_ = 0; LoopIndex_ <= ProjectData_.FileNum; ++LoopIndex_) {
-    lines.append(ProjectData_.Files[LoopIndex_].NPath);
-  }
-  return lines;
+  return LinesInUse(ProjectData_.Files, ProjectData_.FileNum,
+                    [](const FileEntry& f) { return f.NPath; });
 }
 
 bool CKavriloProject::MakePathAux(QString strDirName) {

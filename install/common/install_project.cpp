@@ -1,5 +1,6 @@
 #include "install/common/install_project.h"
 
+#include "install/common/record_counts.h"
 #include "platform/files/binary_record.h"
 
 namespace {
@@ -78,8 +79,13 @@ InstallProject DecodeInstallProject(const QByteArray& bytes, const QString& what
   p.Back.BGVZorvek = in.ReadText();
   p.Option.OPTText = in.ReadText();
   p.Option.OPTCmdline = in.ReadInt16();
+  // The lists walk FileNum and GroupNum; MenuNum is read only for its sign.
+  const qsizetype fileNumAt = in.offset();
   p.FileNum = in.ReadInt16();
+  CheckStoredCount(in, fileNumAt, "FileNum", p.FileNum, p.Files);
+  const qsizetype groupNumAt = in.offset();
   p.GroupNum = in.ReadInt16();
+  CheckStoredCount(in, groupNumAt, "GroupNum", p.GroupNum, p.Groups);
   p.MenuNum = in.ReadInt16();
   return p;
 }

@@ -66,6 +66,7 @@ struct InstallProject {
 QByteArray EncodeInstallProject(const InstallProject& project);
 
 // The record at the start of `bytes` (bytes after it are ignored). Damage is
-// refused with a RunError naming `what` and the offset; the counts are taken
-// as stored, unchecked against the arrays.
+// refused with a RunError naming `what` and the offset, and so are a FileNum
+// or GroupNum other than -1 or an index of its array. MenuNum, MGroup and
+// OPTCmdline are taken as stored.
 InstallProject DecodeInstallProject(const QByteArray& bytes, const QString& what = QString());

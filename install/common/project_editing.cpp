@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "install/common/CKavriloProject.h"
+#include "install/common/record_counts.h"
 #include "platform/error/run_error.h"
 #include "platform/files/record_file.h"
 
@@ -11,14 +12,6 @@ namespace {
 constexpr qint16 kMaxCount = std::numeric_limits<qint16>::max();
 
 [[noreturn]] void Throw(int number) { throw plat::RunError(number); }
-
-// The count after one more entry. Everything is checked before anything
-// changes, so a refused append leaves the project as it was.
-qint16 GrownCount(qint16 count) {
-  if (count == kMaxCount) Throw(plat::err::kOverflow);
-  if (count < -1) Throw(plat::err::kSubscript);
-  return static_cast<qint16>(count + 1);
-}
 
 }  // namespace
 
@@ -45,12 +38,11 @@ void CKavriloProject::ModifyFiles(qint16 FNum, const QString& Fpath, const QStri
 
 void CKavriloProject::AppendFileEntry(const FileEntry& entry) {
   InstallProject& p = ProjectData_;
-  p.FileNum = GrownCount(p.FileNum);
+  // A refused append leaves the project as it was, MenuNum too.
+  AppendInUse(p.Files, p.FileNum, entry);
   // Only the sign of MenuNum is read: it stops at its top instead of
   // overflowing after 32767 appends.
   if (p.MenuNum < kMaxCount) ++p.MenuNum;
-  p.Files.resize(p.FileNum + 1);
-  p.Files[p.FileNum] = entry;
 }
 
 void CKavriloProject::DeleteFileEntry(qint16 FNum) {
@@ -70,10 +62,7 @@ void CKavriloProject::DeleteFileEntry(qint16 FNum) {
 }
 
 void CKavriloProject::PlusGroup(const QString& n) {
-  InstallProject& p = ProjectData_;
-  p.GroupNum = GrownCount(p.GroupNum);
-  p.Groups.resize(p.GroupNum + 1);
-  p.Groups[p.GroupNum].Name = n;
+  AppendInUse(ProjectData_.Groups, ProjectData_.GroupNum, GroupEntry{n});
 }
 
 void CKavriloProject::DeleteGroup(qint16 n) {
@@ -93,25 +82,13 @@ void CKavriloProject::DeleteGroup(qint16 n) {
 }
 
 QStringList CKavriloProject::ListOutFiles() {
-  const InstallProject& p = ProjectData_;
-  QStringList lines;
-  if (p.FileNum < 0) return lines;
-  if (p.FileNum >= p.Files.size()) Throw(plat::err::kSubscript);
-  for (LoopIndex_ = 0; LoopIndex_ <= p.FileNum; ++LoopIndex_) {
-    lines.append(p.Files[LoopIndex_].Fpath);
-  }
-  return lines;
+  return LinesInUse(ProjectData_.Files, ProjectData_.FileNum,
+                    [](const FileEntry& f) { return f.Fpath; });
 }
 
 QStringList CKavriloProject::ListOutGroups() {
-  const InstallProject& p = ProjectData_;
-  QStringList lines;
-  if (p.GroupNum < 0) return lines;
-  if (p.GroupNum >= p.Groups.size()) Throw(plat::err::kSubscript);
-  for (LoopIndex_ = 0; LoopIndex_ <= p.GroupNum; ++LoopIndex_) {
-    lines.append(p.Groups[LoopIndex_].Name);
-  }
-  return lines;
+  return LinesInUse(ProjectData_.Groups, ProjectData_.GroupNum,
+                    [](const GroupEntry& g) { return g.Name; });
 }
 
 void CKavriloProject::SaveProject() {

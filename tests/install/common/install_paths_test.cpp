@@ -63,8 +63,11 @@ class ResolveDamagedTest : public InstallDriveTest {};
 
 TEST_F(ResolveDamagedTest, CountsPastTheArraysAreRefusedBeforeAnyRewrite) {
   CKavriloProject fresh;  // counts 0 but no elements: InitProject never ran
-  EXPECT_EQ(ErrorOf([&] { fresh.ChengeFiles(); }), plat::err::kSubscript);
+  fresh.PlusGroup("G");   // groups 0 and 1, still no file for FileNum 0
+  EXPECT_EQ(ErrorOf([&] { fresh.ListOutFilesNew(); }), plat::err::kSubscript);
+  EXPECT_EQ(fresh.Groups(1), "G");
 
+  // A stored project with such counts is not even taken.
   for (const auto& [fileNum, groupNum] : {std::pair{2, -1}, std::pair{1, 1}}) {
     InstallProject r;
     r.Files = {FileEntry{"", "WinD", "a.exe", {}}, FileEntry{"", "Prog", "b.exe", {}}};
@@ -73,10 +76,8 @@ TEST_F(ResolveDamagedTest, CountsPastTheArraysAreRefusedBeforeAnyRewrite) {
     r.GroupNum = groupNum;
     plat::WriteWholeFile("C:\\Setup.log", EncodeInstallProject(r));
     CKavriloProject p;
-    p.ReadProject("C:\\Setup.log");
-    EXPECT_EQ(ErrorOf([&] { p.ListOutFilesNew(); }), plat::err::kSubscript);
-    EXPECT_EQ(p.NPath(0), "WinD");
-    EXPECT_EQ(p.Groups(0), "G");
+    EXPECT_EQ(ErrorOf([&] { p.ReadProject("C:\\Setup.log"); }), plat::err::kBadFileFormat);
+    EXPECT_TRUE(p.ListOutFilesNew().isEmpty());  // the project as InitProject left it
   }
 }
 

@@ -133,5 +133,40 @@ TEST(InstallProjectTest, DamagedArraysAreRefusedBeforeAllocating) {
   }
 }
 
+// The lists walk a count's entries: a count must be -1 or an index of its
+// array, whatever else the file holds.
+TEST(InstallProjectTest, CountsOutsideTheirArraysAreRefused) {
+  const struct {
+    qsizetype files, groups;
+    qint16 fileNum, groupNum;
+    const char* refused;  // the count named in the message; nullptr: taken
+  } cases[] = {
+      {1, 0, 32767, -1, "FileNum"},  // 32767 of one file
+      {0, 1, -1, 32767, "GroupNum"}, {2, 1, 2, 0, "FileNum"},
+      {0, 0, 0, -1, "FileNum"},  // a new instance's counts, saved without a reset
+      {1, 0, -2, -1, "FileNum"},     {0, 3, -1, -32768, "GroupNum"},
+      {3, 2, 0, 1, nullptr},  // more elements than in use
+      {0, 0, -1, -1, nullptr},
+  };
+  for (const auto& c : cases) {
+    InstallProject r;
+    r.Files.resize(c.files);
+    r.Groups.resize(c.groups);
+    r.FileNum = c.fileNum;
+    r.GroupNum = c.groupNum;
+    const QByteArray bytes = EncodeInstallProject(r);
+    try {
+      const InstallProject back = DecodeInstallProject(bytes, "Setup.log");
+      EXPECT_EQ(c.refused, nullptr) << c.fileNum << " " << c.groupNum << " was taken";
+      EXPECT_EQ(EncodeInstallProject(back), bytes);
+    } catch (const RunError& e) {
+      ASSERT_NE(c.refused, nullptr) << e.what();
+      EXPECT_EQ(e.number(), plat::kBadFileFormat) << c.refused;
+      EXPECT_TRUE(e.description().contains(c.refused)) << e.what();
+      EXPECT_TRUE(e.description().contains("Setup.log")) << e.what();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace install_test

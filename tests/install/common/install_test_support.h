@@ -47,4 +47,17 @@ inline void AddFile(CKavriloProject& p, const QString& title, const QString& fol
   p.ModifyFiles(0, "D:\\src\\" + title, title, folder, group, caption, 1);
 }
 
+// A project of `n` files and `n` groups, appended as the authoring side does:
+// file i is named i, lies in the Windows folder and is listed as D:\src\i;
+// group i is named i.
+inline CKavriloProject ProjectWith(qsizetype n) {
+  CKavriloProject p;
+  p.InitProject();
+  for (qsizetype i = 0; i < n; ++i) {
+    AddFile(p, QString::number(i), "WinD");
+    p.PlusGroup(QString::number(i));
+  }
+  return p;
+}
+
 }  // namespace install_test

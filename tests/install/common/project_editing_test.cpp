@@ -115,17 +115,16 @@ class ProjectFileTest : public InstallDriveTest {
 };
 
 TEST_F(ProjectFileTest, CountsAtTheirLimitsChangeNothing) {
-  InstallProject r;
-  r.Files.resize(1);
-  r.FileNum = 32767;
-  r.GroupNum = 32767;
-  CKavriloProject full = Loaded(r);
+  CKavriloProject full = ProjectWith(32768);  // both counts at 32767
   const QByteArray before = BytesOf(full);
   EXPECT_EQ(ErrorOf([&] { AddFile(full, "x"); }), plat::err::kOverflow);
   EXPECT_EQ(ErrorOf([&] { full.PlusGroup("x"); }), plat::err::kOverflow);
   EXPECT_EQ(BytesOf(full), before);
 
+  InstallProject r;
+  r.Files.resize(1);
   r.FileNum = 0;
+  r.GroupNum = -1;
   r.MenuNum = 32767;  // only its sign is read: it stays at its top
   CKavriloProject menus = Loaded(r);
   AddFile(menus, "x");
@@ -133,24 +132,26 @@ TEST_F(ProjectFileTest, CountsAtTheirLimitsChangeNothing) {
   EXPECT_EQ(menus.MenuNum(), 32767);
 
   r.FileNum = -5;
-  CKavriloProject below = Loaded(r);
-  EXPECT_EQ(ErrorOf([&] { AddFile(below, "x"); }), plat::err::kSubscript);
-  EXPECT_EQ(below.FileNum(), -5);
+  EXPECT_EQ(ErrorOf([&] { Loaded(r); }), plat::err::kBadFileFormat);
 }
 
-TEST_F(ProjectFileTest, CountsBeyondTheArraysAreRefusedByTheLists) {
+TEST_F(ProjectFileTest, CountsBeyondTheArraysAreRefused) {
   InstallProject r;
   r.Files.resize(2);
   r.FileNum = 3;
   r.GroupNum = 0;
-  CKavriloProject p = Loaded(r);
-  EXPECT_EQ(p.FileNum(), 3);  // taken as stored
-  EXPECT_EQ(ErrorOf([&] { p.ListOutFiles(); }), plat::err::kSubscript);
-  EXPECT_EQ(ErrorOf([&] { p.ListOutGroups(); }), plat::err::kSubscript);
-  QString caption;
-  EXPECT_EQ(ErrorOf([&] { p.ModifyFiles(0, "", "", "", 0, caption, 3); }), plat::err::kSubscript);
-  EXPECT_EQ(ErrorOf([&] { p.Fpath(2); }), plat::err::kSubscript);
-  EXPECT_EQ(Titles(p), ",");
+  CKavriloProject p;
+  AddFile(p, "old");
+  EXPECT_EQ(ErrorOf([&] { p = Loaded(r); }), plat::err::kBadFileFormat);
+  EXPECT_EQ(ErrorOf([&] { p.ReadProject("C:\\in\\Setup.log"); }), plat::err::kBadFileFormat);
+  EXPECT_EQ(p.FileNum(), -1);  // as InitProject left it
+  EXPECT_TRUE(p.ListOutFiles().isEmpty());
+
+  // A new instance has counts 0 over arrays without elements.
+  CKavriloProject fresh;
+  EXPECT_EQ(ErrorOf([&] { fresh.ListOutFiles(); }), plat::err::kSubscript);
+  EXPECT_EQ(ErrorOf([&] { fresh.ListOutGroups(); }), plat::err::kSubscript);
+  EXPECT_EQ(ErrorOf([&] { fresh.Fpath(0); }), plat::err::kSubscript);
 }
 
 TEST_F(ProjectFileTest, SavesMakeTheFolderAndHoldExactlyTheRecord) {

@@ -82,7 +82,14 @@ TEST(ZorvekLogRecordTest, AppendingGrowsByOneAndIndexesAreChecked) {
   log.SetFNum(0);
   log.PlusFile("C:\\d");
   EXPECT_EQ(log.LogData().File, (QStringList{"C:\\a", "C:\\d"}));
+  EXPECT_EQ(log.FilesInUse(), (QStringList{"C:\\a", "C:\\d"}));
+  log.SetFNum(0);
+  EXPECT_EQ(log.FilesInUse(), QStringList{"C:\\a"});  // only the entries up to the count
+  log.SetFNum(2);
+  EXPECT_EQ(ErrorOf([&] { log.FilesInUse(); }), plat::err::kSubscript);
+  EXPECT_TRUE(log.MenusInUse().isEmpty());
   log.SetMNum(-5);
+  EXPECT_TRUE(log.MenusInUse().isEmpty());  // below 0: nothing to walk
   EXPECT_EQ(ErrorOf([&] { log.PlusMenu("x"); }), plat::err::kSubscript);
   EXPECT_EQ(log.MNum(), -5);
   log.SetMNum(32767);

@@ -1,6 +1,13 @@
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 
 #include <QFile>
+#include <cerrno>
+#include <cstddef>
+#include <vector>
 
 #include "install/common/CZorvekLog.h"
 #include "platform/registry/registry.h"
@@ -14,6 +21,31 @@ using plat::RegRoot;
 const QString kUninst = QStringLiteral("C:\\Program Files\\Tovensoft\\Kavrilo\\Uninst\\");
 const QString kUninstHost = QStringLiteral("Program Files/Tovensoft/Kavrilo/Uninst/");
 const QByteArray kUninstaller = "#!/bin/sh\necho Zorvek\n";
+
+// From now on every change of a file's mode by its name fails with `error`
+// in this process, as on a drive that keeps no Unix modes (vfat, some network
+// folders), while files are still made, written and renamed; the registry,
+// which keeps the mode of its file through the open file, is left alone.
+// False when the system refuses the filter.
+bool FailModeChanges(int error) {
+  const std::vector<__u32> calls = {
+#ifdef SYS_chmod
+      SYS_chmod,
+#endif
+      SYS_fchmodat, 452 /* fchmodat2 */};
+  const auto n = static_cast<__u8>(calls.size());
+  std::vector<sock_filter> program = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr))};
+  // Each match jumps over the rest of the matches and the allow.
+  for (__u8 k = 0; k < n; ++k) {
+    program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, calls[k], static_cast<__u8>(n - k), 0));
+  }
+  program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<__u32>(error)));
+  const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
 
 // C: on a temporary folder with the registry in its Windows folder, and the
 // installer's own folder C:\dist holding the uninstaller "Zorvek.tvn".
@@ -94,6 +126,43 @@ TEST_F(OutFileTest, EachInstallationGetsTheNextFolderAndTheNewestRegistration) {
   EXPECT_EQ(gZorvekFilePath, kUninst + "Sample 2\\Zorvek.exe");
   EXPECT_EQ(Value("Sample", "UninstallString"), '"' + kUninst + "Sample 2\\Zorvek.exe\"");
   EXPECT_EQ(plat::RegSubKeyNames(RegRoot::kLocalMachine, kUninstallKey), QStringList{"Sample"});
+}
+
+// The program bits are a courtesy of this system: a drive that cannot hold
+// them must not fail an installation whose files are in place.
+TEST_F(OutFileTest, AnUninstallerOnADriveWithoutModesIsStillInstalled) {
+  const struct {
+    int error;
+    int number;  // what OutFile gives
+  } cases[] = {
+      {EPERM, 0},
+      {ENOTSUP, 0},
+      {EROFS, 0},
+      {EIO, plat::err::kPathFileAccess},  // a failing disk is still reported
+  };
+  for (const auto& c : cases) {
+    const QString name = "Sample" + QString::number(c.error);
+    PutUninstaller();
+    const pid_t child = plat::ForkChild([&] {
+      if (!FailModeChanges(c.error)) return 97;
+      CKavriloProject project;
+      project.InitProject();
+      project.SetProjectName(name);
+      CZorvekLog log;
+      log.PlusFile("C:\\Sample\\a.exe");
+      log.SetTitle("サンプル");
+      return plat::ErrorOf([&] { log.OutFile(kUninst + name, project); });
+    });
+    ASSERT_EQ(plat::WaitChild(child), c.number) << c.error << " (97: no filter)";
+    if (c.number != 0) continue;
+    QFile exe(Host(kUninstHost + name + " 1/Zorvek.exe"));
+    EXPECT_TRUE(exe.open(QIODevice::ReadOnly) && exe.readAll() == kUninstaller) << c.error;
+    EXPECT_FALSE(QFile::exists(Host("dist/Zorvek.tvn"))) << c.error;
+    EXPECT_EQ(Value(name, "UninstallString"), '"' + kUninst + name + " 1\\Zorvek.exe\"") << c.error;
+    CZorvekLog read;
+    read.ReadFile(kUninst + name + " 1\\Zorvek.log");
+    EXPECT_EQ(read.File(0), "C:\\Sample\\a.exe") << c.error;
+  }
 }
 
 TEST_F(OutFileTest, TheFirstFolderWithoutALogIsUsed) {

@@ -21,7 +21,7 @@ TEST(SampleDistributionTest, HoldsEveryFileItsProjectNames) {
   EXPECT_EQ(project.GroupNum(), 0);
   EXPECT_EQ(project.Groups(0), QStringLiteral("ホルテア"));
   int items = 0;
-  for (qint16 i = 0; i <= project.FileNum(); ++i) {
+  for (int i = 0; i <= project.FileNum(); ++i) {
     EXPECT_TRUE(QFileInfo(dist + "/" + project.Ftitle(i)).isFile())
         << project.Ftitle(i).toStdString();
     EXPECT_TRUE(project.NPath(i).startsWith("Prog\\")) << i;
