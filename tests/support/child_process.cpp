@@ -1,6 +1,8 @@
 #include "tests/support/child_process.h"
 
 #include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,6 +55,15 @@ int WaitChild(pid_t pid) {
   int status = 0;
   if (::waitpid(pid, &status, 0) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int RunWithFileSizeLimit(long bytes, const std::function<int()>& body) {
+  return WaitChild(ForkChild([&] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit = {rlim_t(bytes), rlim_t(bytes)};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 90;
+    return body();
+  }));
 }
 
 int RunUnprivileged(const QString& ownedHostFolder, const std::function<int()>& body) {

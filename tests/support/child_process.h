@@ -18,6 +18,11 @@ pid_t ForkChild(const std::function<int()>& body);
 // The exit code of a child, -1 when it did not end normally.
 int WaitChild(pid_t pid);
 
+// Runs `body` in a child that may write no file past `bytes` (a write there
+// fails with EFBIG, as a full disk does) and gives its exit code; 90: the
+// limit could not be set.
+int RunWithFileSizeLimit(long bytes, const std::function<int()>& body);
+
 // The user a root test drops to (nobody).
 inline constexpr uid_t kUnprivilegedUid = 65534;
 inline constexpr gid_t kUnprivilegedGid = 65534;

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
@@ -140,13 +138,9 @@ TEST_F(ProfileFileTest, FullDiskKeepsTheOldFile) {
   }
   before += "[Last]\r\nKey=End\r\n";
   tmp_.write("App/Tavix.INI", before);
-  const pid_t child = testing_support::ForkChild([] {
-    ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit = {4096, 4096};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 90;
+  EXPECT_EQ(testing_support::RunWithFileSizeLimit(4096, [] {
     return WriteProfileString("Main", "Long", QString(1500, u'x'), kIni) ? 1 : 0;
-  });
-  EXPECT_EQ(testing_support::WaitChild(child), 0);
+  }), 0);
   EXPECT_EQ(Ini(), before);
   EXPECT_EQ(Entries(tmp_.path("App")), QStringList{"Tavix.INI"});
 }

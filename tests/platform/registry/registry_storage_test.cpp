@@ -1,5 +1,3 @@
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,15 +68,11 @@ TEST_F(RegistryTest, FullDiskKeepsTheOldFile) {
   const QByteArray before = ReadAll(file());
   ASSERT_GT(before.size(), 2048);
   ASSERT_LT(before.size(), 4096);
-  const pid_t child = testing_support::ForkChild([] {
-    ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit = {4096, 4096};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 90;
+  EXPECT_EQ(testing_support::RunWithFileSizeLimit(4096, [] {
     RegKey key;
     if (RegCreateKey(kHklm, "SOFTWARE\\Uninstall\\Sample", &key) != RegStatus::kOk) return 1;
     return RegSetValue(key, "Long", QString(2000, u'y')) == RegStatus::kStorageFailed ? 0 : 2;
-  });
-  EXPECT_EQ(testing_support::WaitChild(child), 0);
+  }), 0);
   EXPECT_TRUE(ReadAll(file()) == before);
   EXPECT_EQ(Entries(QFileInfo(file()).path()), (QStringList{"registry.txt", "registry.txt.lock"}));
 }
