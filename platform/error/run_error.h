@@ -31,7 +31,11 @@ inline constexpr int kDiskNotReady = 71;
 inline constexpr int kRenameAcrossDisks = 74;
 inline constexpr int kPathFileAccess = 75;
 inline constexpr int kPathNotFound = 76;
+inline constexpr int kNoDdeAnswer = 282;
+inline constexpr int kDdeRefused = 285;
+inline constexpr int kNoDdeChannel = 293;
 inline constexpr int kBadFileFormat = 321;
+inline constexpr int kBadPropertyValue = 380;
 inline constexpr int kInvalidPicture = 481;
 }  // namespace err
 
