@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/core/globals.h"
+#include "platform/error/run_error.h"
 #include "platform/text/numbers.h"
 #include "platform/time/random.h"
 
@@ -53,8 +55,9 @@ MarkingResult MarkAnswers(const std::array<QString, 10>& typed, const ProblemRec
     float value = 0;
     try {
       value = plat::ConvertSingle(typed[i]);
-    } catch (const std::exception&) {
-      result.inputError = i;
+    } catch (const plat::RunError& e) {
+      result.stoppedAt = i;
+      result.stopError = e.number();
       break;
     }
     if (value != problem.ProAns[i]) {
@@ -71,6 +74,10 @@ MarkingResult MarkAnswers(const std::array<QString, 10>& typed, const ProblemRec
     if (gAnsScored[i] == 0) ++result.unscored;
   }
   return result;
+}
+
+qint16 CountDown(qint16 timeLeft) {
+  return timeLeft > std::numeric_limits<qint16>::min() ? qint16(timeLeft - 1) : timeLeft;
 }
 
 qint16 AddPoints(qint16 points, qint32 added) {

@@ -11,6 +11,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/form_timer.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/text_box.h"
 
 using plat::DesignFont;
 using plat::SetBounds;
@@ -32,7 +33,8 @@ QLabel* MakeLabel(QWidget* parent, const QFont& font, const QColor& color,
 QLineEdit* MakeBox(QWidget* parent, const QFont& font, int maxLength, bool japaneseInput) {
   auto* box = new QLineEdit(parent);
   box->setFont(font);
-  box->setMaxLength(maxLength);
+  // Holds what the user types; a stored answer or line the program shows is never cut.
+  plat::SetTypingLimit(box, maxLength);
   box->setAttribute(Qt::WA_InputMethodEnabled, japaneseInput);
   return box;
 }

@@ -157,7 +157,7 @@ void tavix01::Timer1_Timer() {
   try {
     if (gStudySec < 32767) ++gStudySec;
     gScore.Points = plat::ConvertInt16(Frmlabel[1]->text());
-    --gTimeLeft;
+    gTimeLeft = CountDown(gTimeLeft);
     Frmlabel[3]->setText(QString::number(gTimeLeft));
     // A stage time below 1 second ends its stage at once rather than never.
     if (gTimeLeft <= 0) plat::ShowModal(StageEndWindow());

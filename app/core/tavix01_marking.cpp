@@ -73,9 +73,14 @@ void tavix01::marking() {
       const qint16 points = plat::ConvertInt16(Frmlabel[1]->text());
       Frmlabel[1]->setText(QString::number(AddPoints(points, result.pointsAdded)));
     }
-    if (result.inputError) {
-      plat::MsgBox(QStringLiteral("数値以外の文字が入力されています！"), plat::vbExclamation,
-                   QStringLiteral("入力エラー"));
+    if (result.stoppedAt) {
+      if (result.stopError == plat::err::kTypeMismatch) {
+        plat::MsgBox(QStringLiteral("数値以外の文字が入力されています！"), plat::vbExclamation,
+                     QStringLiteral("入力エラー"));
+      } else {
+        plat::MsgBox(plat::ErrorDescription(result.stopError), plat::vbOKOnly,
+                     QStringLiteral("hakuro"));
+      }
       return;
     }
     const int count = std::clamp<int>(gPro.AnsNum, 0, 10);

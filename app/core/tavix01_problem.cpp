@@ -12,6 +12,7 @@
 #include "platform/files/record_file.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/form_timer.h"
+#include "platform/ui/text_box.h"
 #include "platform/ui/ui_host.h"
 
 namespace {
@@ -28,12 +29,12 @@ QString CutToBytes(const QString& text, int bytes) {
 }  // namespace
 
 QString tavix01::questionLine(int i) const { return Protext[i]->text(); }
-void tavix01::setQuestionLine(int i, const QString& text) { Protext[i]->setText(text); }
+void tavix01::setQuestionLine(int i, const QString& text) { plat::PutText(Protext[i], text); }
 QString tavix01::answerText(int i) const { return Anstext[i]->text(); }
-void tavix01::setAnswerText(int i, const QString& text) { Anstext[i]->setText(text); }
+void tavix01::setAnswerText(int i, const QString& text) { plat::PutText(Anstext[i], text); }
 void tavix01::setValueLabel(int i, const QString& text) { Frmlabel[i]->setText(text); }
 QString tavix01::fileIdText() const { return ProID->text(); }
-void tavix01::setFileIdText(const QString& text) { ProID->setText(text); }
+void tavix01::setFileIdText(const QString& text) { plat::PutText(ProID, text); }
 
 void tavix01::stopRun() {
   Timer1->setEnabled(false);

@@ -1,10 +1,8 @@
 #include "app/results/EndStage.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include "app/core/globals.h"
 #include "app/core/shared_routines.h"
@@ -15,6 +13,7 @@
 #include "platform/text/width.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/form_timer.h"
+#include "platform/ui/text_box.h"
 #include "platform/ui/ui_host.h"
 
 namespace {
@@ -53,7 +52,7 @@ EndStage::EndStage() : plat::Form(QStringLiteral("EndStage")) {
     HPtext[i] = new QLineEdit(client());
     HPtext[i]->setFont(plat::DesignFont(plat::kPGothic, 11.25, true));
     HPtext[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    HPtext[i]->setMaxLength(8);
+    plat::SetTypingLimit(HPtext[i], 8);
     HPtext[i]->setGeometry(96, 50 + 30 * i, 106, 22);
   }
   Cmd1 = new QPushButton(QStringLiteral("Let's Try Ｎｅｘｔ Stage"), client());
@@ -66,10 +65,7 @@ void EndStage::onLoad() {
   gMainForm->Timer1->setEnabled(false);
   gMainForm->DrawTimer->setEnabled(false);
   setClientSize(kClientWidth, kClientHeight);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-  }
+  plat::CentreOnScreen(*this);
   // The button has the focus, so Enter or the space bar starts the next stage.
   Cmd1->setFocus();
   try {
@@ -82,8 +78,9 @@ void EndStage::onLoad() {
 void EndStage::grade() {
   const StageEnd end = GradeStage(plat::ConvertInt16(gMainForm->Frmlabel[1]->text()));
   setWindowTitle(QStringLiteral("ステージ ") + Digits(gStage) + QStringLiteral(" タイムオーバー"));
-  HPtext[0]->setText(Digits(end.earned));
-  HPtext[1]->setText(Digits(end.hpShown));
+  // A large HP is shown whole, however many digits it has.
+  plat::PutText(HPtext[0], Digits(end.earned));
+  plat::PutText(HPtext[1], Digits(end.hpShown));
   const QString texts[] = {end.message, QStringLiteral("獲得ＨＰ"), QStringLiteral("育成ＨＰ"), QString()};
   for (int i = 0; i < 4; ++i) {
     Tlabel[i]->setText(texts[i]);

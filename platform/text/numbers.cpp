@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "platform/error/run_error.h"
@@ -96,32 +95,53 @@ Parsed ParseWhole(const QString& text, qint16& result) {
   return Parsed::kOk;
 }
 
-// Turns to_chars' scientific form ("-1.50000e+20") into the run time's text.
-QString RunTimeText(const char* begin, const char* end, int scientificFrom) {
+// A number as to_chars' scientific form gives it ("-1.50000e+20"): sign,
+// significant digits without trailing zeros, and the power of ten of the first.
+struct Decimal {
   std::string sign, digits;
-  const char* p = begin;
-  if (*p == '-') sign = "-", ++p;
-  for (; p < end && *p != 'e'; ++p) {
-    if (*p != '.') digits.push_back(*p);
-  }
   int exponent = 0;
-  std::from_chars(p + 1 + (p[1] == '+'), end, exponent);
-  digits.erase(digits.find_last_not_of('0') + 1);
+};
 
-  std::string out;
-  if (exponent >= scientificFrom || exponent < -5) {
-    out = digits.substr(0, 1);
-    if (digits.size() > 1) out += "." + digits.substr(1);
-    const std::string power = std::to_string(std::abs(exponent));
-    out += std::string(exponent < 0 ? "E-" : "E+") + (power.size() < 2 ? "0" : "") + power;
-  } else if (exponent < 0) {
-    out = "0." + std::string(-exponent - 1, '0') + digits;
-  } else if (digits.size() <= static_cast<size_t>(exponent) + 1) {
-    out = digits + std::string(exponent + 1 - digits.size(), '0');
-  } else {
-    out = digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+Decimal ReadScientific(const char* begin, const char* end) {
+  Decimal d;
+  const char* p = begin;
+  if (*p == '-') d.sign = "-", ++p;
+  for (; p < end && *p != 'e'; ++p) {
+    if (*p != '.') d.digits.push_back(*p);
   }
-  return QString::fromLatin1(sign + out);
+  std::from_chars(p + 1 + (p[1] == '+'), end, d.exponent);
+  d.digits.erase(d.digits.find_last_not_of('0') + 1);
+  return d;
+}
+
+// "1.5E+20", "1E-06": the exponent with its sign and at least two digits.
+QString ScientificText(const Decimal& d) {
+  std::string out = d.digits.substr(0, 1);
+  if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+  const std::string power = std::to_string(std::abs(d.exponent));
+  out += std::string(d.exponent < 0 ? "E-" : "E+") + (power.size() < 2 ? "0" : "") + power;
+  return QString::fromLatin1(d.sign + out);
+}
+
+// "150000", "0.00015", "1.5": digits only, however long.
+QString PlainText(const Decimal& d) {
+  std::string out;
+  const int e = d.exponent;
+  if (e < 0) {
+    out = "0." + std::string(-e - 1, '0') + d.digits;
+  } else if (d.digits.size() <= static_cast<size_t>(e) + 1) {
+    out = d.digits + std::string(e + 1 - d.digits.size(), '0');
+  } else {
+    out = d.digits.substr(0, e + 1) + "." + d.digits.substr(e + 1);
+  }
+  return QString::fromLatin1(d.sign + out);
+}
+
+// The run time's text: the exponent form from `scientificFrom` digits before
+// the point, or below 0.00001.
+QString RunTimeText(const char* begin, const char* end, int scientificFrom) {
+  const Decimal d = ReadScientific(begin, end);
+  return d.exponent >= scientificFrom || d.exponent < -5 ? ScientificText(d) : PlainText(d);
 }
 
 template <typename Real>
@@ -148,9 +168,14 @@ Parsed ParseReal(const QString& text, double& result) {
     if (parts.exponent > 0) return Parsed::kOverflow;
     value = 0;
   }
-  result = parts.negative ? -value : value;
+  // Zero has no sign, as the run time reads "-0".
+  result = parts.negative && value != 0 ? -value : value;
   return Parsed::kOk;
 }
+
+// The smallest magnitude that no longer rounds to a finite single: the
+// largest single and half a step above it.
+constexpr double kSingleOverflow = 0x1.ffffffp+127;
 
 }  // namespace
 
@@ -161,7 +186,7 @@ float ConvertSingle(const QString& text) {
     case Parsed::kOverflow: throw RunError(err::kOverflow);
     case Parsed::kOk: break;
   }
-  if (std::fabs(value) > std::numeric_limits<float>::max()) throw RunError(err::kOverflow);
+  if (std::fabs(value) >= kSingleOverflow) throw RunError(err::kOverflow);
   return static_cast<float>(value);
 }
 
@@ -169,7 +194,10 @@ QString ShortestSingleText(float value) {
   if (value == 0 || !std::isfinite(value)) return SingleText(value);
   char buffer[64];
   auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-  return RunTimeText(buffer, r.ptr, 7);
+  const Decimal d = ReadScientific(buffer, r.ptr);
+  // The exponent form only where it is shorter: 12345678, but 1E+10.
+  const QString plain = PlainText(d), scientific = ScientificText(d);
+  return scientific.size() < plain.size() ? scientific : plain;
 }
 
 std::optional<qint16> ParseInt16(const QString& text) {

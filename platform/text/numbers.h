@@ -21,8 +21,9 @@ qint16 ConvertInt16(const QString& text);
 qint16 TextToInt(const QString& text);
 
 // A text as a single-precision number by the same reading as ParseInt16,
-// without rounding. Throws RunError 13 for no number (the empty text
-// included) and 6 beyond the single range.
+// without rounding; a zero has no sign. Throws RunError 13 for no number
+// (the empty text included) and 6 for a value that rounds beyond the largest
+// single.
 float ConvertSingle(const QString& text);
 
 // Rounds half up (towards plus infinity) to `places` decimal places; zero
@@ -35,7 +36,9 @@ std::optional<double> FixDigits(std::optional<double> value, qint16 places);
 // very large or small magnitudes ("1.5", "-2", "0.125", "1E+20").
 QString NumberText(double value);
 QString SingleText(float value);
-// The shortest text that reads back as the same single-precision value.
+// The shortest text that reads back as the same single-precision value:
+// plain digits ("12345678"), or the exponent form where that is shorter
+// ("1E+10", "1.23E-05").
 QString ShortestSingleText(float value);
 
 // The empty text for 0, else the number's text.

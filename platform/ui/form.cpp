@@ -118,20 +118,24 @@ void UnloadForm(const QString& name) {
   }
 }
 
-void ShowFormSized(Form& form, int width, int height, qint16 show) {
-  form.load();
-  form.setClientSize(width, height);
+void CentreOnScreen(QWidget& window) {
   // The frame is taken from the native window, created here if needed, so
   // that a first call and a later one agree. Where the window manager tells
   // it only after the first show, the inner size centres well enough.
-  form.winId();
-  const QWindow* window = form.windowHandle();
-  const QSize outer = form.size().grownBy(window ? window->frameMargins() : QMargins());
+  window.winId();
+  const QWindow* handle = window.windowHandle();
+  const QSize outer = window.size().grownBy(handle ? handle->frameMargins() : QMargins());
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->geometry();
-    form.move(area.x() + (area.width() - outer.width()) / 2,
-              area.y() + (area.height() - outer.height()) / 2);
+    window.move(area.x() + (area.width() - outer.width()) / 2,
+                area.y() + (area.height() - outer.height()) / 2);
   }
+}
+
+void ShowFormSized(Form& form, int width, int height, qint16 show) {
+  form.load();
+  form.setClientSize(width, height);
+  CentreOnScreen(form);
   if (show == -1) form.showForm();
 }
 

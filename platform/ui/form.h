@@ -74,6 +74,10 @@ qint16 IsFormLoaded(const QString& name);
 // Unloads the first loaded window of this name, if any.
 void UnloadForm(const QString& name);
 
+// Places a top-level window in the middle of the screen by its outer frame,
+// title bar and borders included.
+void CentreOnScreen(QWidget& window);
+
 // Loads `form` when needed, gives it an inner area of width x height
 // pixels, centres it on the screen and shows it when `show` is -1.
 void ShowFormSized(Form& form, int width, int height, qint16 show);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -26,11 +27,34 @@ QMessageBox::Icon IconOf(int style) {
 
 QWidget* ActiveParent() { return QApplication::activeWindow(); }
 
+constexpr char kAnswerProperty[] = "msgBoxAnswer";
+
+// Holds back Esc and the close box.
+class NoWayOut : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+      return true;
+    }
+    if (event->type() == QEvent::Close) {
+      event->ignore();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 }  // namespace
 
-int QtUiHost::msgBox(const QString& prompt, int style, const QString& title) {
-  QMessageBox box(IconOf(style), title, prompt, QMessageBox::NoButton, ActiveParent());
-  box.setFont(DesignFont(kPGothic, 9));
+std::unique_ptr<QMessageBox> MakeMsgBox(const QString& prompt, int style, const QString& title,
+                                        QWidget* parent) {
+  auto box =
+      std::make_unique<QMessageBox>(IconOf(style), title, prompt, QMessageBox::NoButton, parent);
+  box->setFont(DesignFont(kPGothic, 9));
   struct Choice {
     const char* caption;
     int answer;
@@ -52,15 +76,33 @@ int QtUiHost::msgBox(const QString& prompt, int style, const QString& title) {
       break;
     default: choices = {{"OK", vbOK, QMessageBox::AcceptRole}}; break;
   }
-  std::vector<QPushButton*> buttons;
-  for (const Choice& c : choices) buttons.push_back(box.addButton(QString::fromUtf8(c.caption), c.role));
-  box.setDefaultButton(buttons.front());
-  box.exec();
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    if (box.clickedButton() == buttons[i]) return choices[i].answer;
+  QPushButton* first = nullptr;
+  for (const Choice& c : choices) {
+    QPushButton* button = box->addButton(QString::fromUtf8(c.caption), c.role);
+    button->setProperty(kAnswerProperty, c.answer);
+    if (first == nullptr) first = button;
   }
-  // Closed by the window's close box or Esc.
-  return choices.size() == 1 ? vbOK : choices.back().answer;
+  box->setDefaultButton(first);
+  // What a box closed without a button gives, should none stand for that.
+  box->setProperty(kAnswerProperty, choices.size() == 1 ? vbOK : choices.back().answer);
+  if ((style & kMsgButtonsMask) == vbYesNo) {
+    // Qt would take "いいえ" for Esc and the close box.
+    box->installEventFilter(new NoWayOut(box.get()));
+    box->setWindowFlag(Qt::WindowCloseButtonHint, false);
+  }
+  return box;
+}
+
+int MsgBoxAnswer(const QMessageBox& box) {
+  // Closed by Esc or the close box, the box names the button that stands for it.
+  const QAbstractButton* button = box.clickedButton();
+  return (button ? button->property(kAnswerProperty) : box.property(kAnswerProperty)).toInt();
+}
+
+int QtUiHost::msgBox(const QString& prompt, int style, const QString& title) {
+  const auto box = MakeMsgBox(prompt, style, title, ActiveParent());
+  box->exec();
+  return MsgBoxAnswer(*box);
 }
 
 QString QtUiHost::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {

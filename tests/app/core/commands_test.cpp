@@ -1,5 +1,7 @@
 // The main window's buttons and file commands, driven as a user would.
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 #include "app/core/tavix01.h"
 #include "platform/help/help.h"
 #include "platform/text/cp932.h"
+#include "platform/ui/text_box.h"
 #include "tests/app/core/problem_fixture.h"
 
 
@@ -48,6 +51,24 @@ class CommandsTest : public ProblemFixture {
     win.mnuFileNo[1]->trigger();
   }
   void click(int button) { win.Cmdbt[button]->click(); }
+  // Opens a file of ID "98765" for authoring, giving the ID at the question.
+  void openForAuthoring(const QString& path) {
+    ui.queueInput("98765");
+    chooseFile(path, 1);
+    ASSERT_EQ(gProFileOpen, -1);
+  }
+  // A record as the save button writes it: answers counted, lines padded.
+  static ProblemRecord Saved(qint16 number, const std::vector<float>& answers) {
+    ProblemRecord r = ClearedProblemRecord("98765");
+    r.ProNo = number;
+    for (size_t i = 0; i < answers.size(); ++i) r.ProAns[i] = answers[i];
+    r.AnsNum = static_cast<qint16>(answers.size());
+    return DecodeProblemRecord(EncodeProblemRecord(r));
+  }
+  static void typeKey(QLineEdit* box, const QString& key) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
+    QApplication::sendEvent(box, &press);
+  }
   std::vector<ProblemRecord> three() {
     return {Problem("", "one", 1), Problem("", "two", 2), Problem("", "three", 3)};
   }
@@ -234,6 +255,105 @@ TEST_F(CommandsTest, HelpAndPrinterItems) {
   EXPECT_EQ(help.calls[1].second, plat::HelpCommand::kPartialKey);
   win.mnuFileNo[5]->trigger();
   EXPECT_EQ(files.printerRequests(), 1);
+}
+
+// Stored problems through the real authoring boxes: what a record holds is
+// shown whole, and saving what was loaded writes the same bytes again.
+TEST_F(CommandsTest, LoadThenSaveLeavesEveryRecordByteForByte) {
+  struct Case {
+    float stored;
+    const char* shown;
+  };
+  // Two records of ten answers: large, small, negative, with exponents.
+  const Case records[2][10] = {
+      {{12345678.0f, "12345678"},
+       {1.23e-5f, "1.23E-05"},
+       {-7654321.0f, "-7654321"},
+       {12500000.0f, "12500000"},
+       {-0.000123f, "-0.000123"},
+       {3.4028235e38f, "3.4028235E+38"},
+       {1e-45f, "1E-45"},
+       {0.1f, "0.1"},
+       {123456.79f, "123456.79"},
+       {-2.5f, "-2.5"}},
+      {{1e10f, "1E+10"},
+       {-1.1754944e-38f, "-1.1754944E-38"},
+       {16777216.0f, "16777216"},
+       {0.3333333f, "0.3333333"},
+       {-99999.99f, "-99999.99"},
+       {7.0f, "7"},
+       {2.7182817f, "2.7182817"},
+       {-1e20f, "-1E+20"},
+       {0.00001f, "1E-05"},
+       {42.125f, "42.125"}},
+  };
+  std::vector<ProblemRecord> problems;
+  for (int n = 0; n < 2; ++n) {
+    std::vector<float> answers;
+    for (const Case& c : records[n]) answers.push_back(c.stored);
+    problems.push_back(Saved(static_cast<qint16>(n + 1), answers));
+  }
+  // Lines that fill their 52 bytes, in half-width and in full-width characters.
+  problems[0].ProLine[0] = QString(52, u'7');
+  problems[0].ProLine[1] = QString(26, u'問');
+  problems[1].ProLine[12] = QStringLiteral("!ヒント");
+  problems[1].PicFlag = 1;
+  problems[1].PicFile = "pics\\a.bmp";
+  const QString path = writeProblems("round.pro", problems);
+  const QByteArray before = fileBytes("round.pro");
+
+  openForAuthoring(path);
+  for (int n = 0; n < 2; ++n) {
+    SCOPED_TRACE(n + 1);
+    EXPECT_EQ(win.ProID->text(), "98765");
+    for (int i = 0; i < 10; ++i) {
+      EXPECT_EQ(win.Anstext[i]->text(), QString::fromLatin1(records[n][i].shown)) << "box " << i;
+    }
+    for (int i = 0; i < 13; ++i) {
+      EXPECT_EQ(win.Protext[i]->text(), problems[n].ProLine[i].trimmed()) << "line " << i;
+    }
+    click(0);  // 保存
+    EXPECT_TRUE(fileBytes("round.pro").mid(777 * n, 777) == before.mid(777 * n, 777))
+        << "record " << n + 1 << " changed";
+    click(1);  // ≫
+  }
+  EXPECT_TRUE(fileBytes("round.pro") == before);
+  EXPECT_EQ(ui.asked().size(), 1u);  // the ID question only
+}
+
+TEST_F(CommandsTest, TypedExponentsAreStoredAndTheLimitHoldsTypingOnly) {
+  const QString path = writeProblems("typed.pro", {Saved(1, {1})});
+  openForAuthoring(path);
+  QLineEdit* box = win.Anstext[0];
+  box->clear();
+  for (QChar c : QStringLiteral("1.25e7")) typeKey(box, c);
+  EXPECT_EQ(box->text(), "1.25e7");
+  click(0);
+  EXPECT_EQ(DecodeProblemRecord(fileBytes("typed.pro")).ProAns[0], 12500000.0f);
+
+  click(1);
+  click(2);  // back to record 1, loaded again
+  EXPECT_EQ(box->text(), "12500000");
+  typeKey(box, "9");  // longer than the box takes: refused
+  EXPECT_EQ(box->text(), "12500000");
+  EXPECT_EQ(gProChanged, 0);
+  EXPECT_EQ(plat::TypingLimit(box), 7);
+}
+
+// An answer beyond single precision is an overflow: the save says so and
+// writes nothing.
+TEST_F(CommandsTest, AnAnswerTooLargeForASingleIsNotSaved) {
+  const QString path = writeProblems("big.pro", {Saved(1, {1})});
+  const QByteArray before = fileBytes("big.pro");
+  openForAuthoring(path);
+  ui.clear();
+  win.Anstext[1]->setText("1e39");
+  click(0);
+  ASSERT_EQ(ui.asked().size(), 1u);
+  EXPECT_EQ(ui.asked()[0].text, QStringLiteral("オーバーフローしました。"));
+  EXPECT_EQ(ui.asked()[0].title, QStringLiteral("ミトラ 工房"));
+  EXPECT_EQ(ui.asked()[0].icon(), 0);
+  EXPECT_TRUE(fileBytes("big.pro") == before);
 }
 
 }  // namespace

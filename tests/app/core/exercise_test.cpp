@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/core/globals.h"
+#include "platform/error/run_error.h"
 #include "platform/text/width.h"
 #include "platform/time/random.h"
 #include "tests/support/qt_print.h"
@@ -94,7 +95,7 @@ TEST_F(MarkTest, RightWrongAndEmptyBoxes) {
   EXPECT_EQ(r.marks[2], BoxMark::kWrong);
   EXPECT_EQ(r.pointsAdded, 2);
   EXPECT_EQ(r.unscored, 2);
-  EXPECT_FALSE(r.inputError);
+  EXPECT_FALSE(r.stoppedAt);
 }
 
 TEST_F(MarkTest, EachBoxCountsOnceAndTheHintHalvesThePoints) {
@@ -112,7 +113,8 @@ TEST_F(MarkTest, EachBoxCountsOnceAndTheHintHalvesThePoints) {
 
 TEST_F(MarkTest, TextThatIsNoNumberStopsAtItsBox) {
   const MarkingResult r = mark({"1", "1/10", "0.1"});
-  EXPECT_EQ(r.inputError, 1);
+  EXPECT_EQ(r.stoppedAt, 1);
+  EXPECT_EQ(r.stopError, plat::err::kTypeMismatch);
   EXPECT_EQ(r.marks[0], BoxMark::kRight);
   EXPECT_EQ(r.marks[2], BoxMark::kSkipped);
   EXPECT_EQ(r.pointsAdded, 2);

@@ -10,6 +10,7 @@
 #include "app/core/tavix01.h"
 #include "platform/ui/form_timer.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/text_box.h"
 #include "tests/app/core/app_fixture.h"
 
 namespace {
@@ -96,9 +97,9 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
   for (const Case& c : cases) EXPECT_EQ(c.control->geometry(), c.rect) << c.name;
   EXPECT_EQ(win.Anslb[0]->text(), "1.");
   EXPECT_EQ(win.Anslb[9]->text(), "10");
-  EXPECT_EQ(win.Protext[0]->maxLength(), 52);
-  EXPECT_EQ(win.Anstext[0]->maxLength(), 7);
-  EXPECT_EQ(win.ProID->maxLength(), 5);
+  EXPECT_EQ(plat::TypingLimit(win.Protext[0]), 52);
+  EXPECT_EQ(plat::TypingLimit(win.Anstext[0]), 7);
+  EXPECT_EQ(plat::TypingLimit(win.ProID), 5);
   EXPECT_TRUE(win.Anstext[0]->alignment() & Qt::AlignRight);
 }
 

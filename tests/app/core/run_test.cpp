@@ -2,10 +2,12 @@
 // window driven by the test.
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include "app/core/settings.h"
 #include "app/core/startup.h"
@@ -34,7 +36,11 @@ class RunTest : public ProblemFixture {
       ++stageEnds;
       auto& end = static_cast<EndStage&>(form);
       caption = end.windowTitle();
+      // Where the window stands as the user sees it, frame and all.
+      end.show();
+      frame = end.frameGeometry();
       earned = end.HPtext[0]->text();
+      hpShown = end.HPtext[1]->text();
       timersDuringStageEnd = win.Timer1->enabled() || win.DrawTimer->enabled();
       if (byCloseBox) {
         end.close();
@@ -73,7 +79,8 @@ class RunTest : public ProblemFixture {
   int stageEnds = 0;
   bool byCloseBox = false;
   bool timersDuringStageEnd = true;
-  QString caption, earned;
+  QString caption, earned, hpShown;
+  QRect frame;
 };
 
 TEST_F(RunTest, StartShowsAQuestionWithItsHintHidden) {
@@ -150,6 +157,40 @@ TEST_F(RunTest, WrongTextAndMissingHints) {
   EXPECT_EQ(gHintUsed, 0);
 }
 
+// A text that is no number is an input error; a number too large for a
+// single is a run-time overflow with its own description. Either ends the
+// marking at its box, the boxes before it marked and counted.
+TEST_F(RunTest, MarkingStopsAtATextItCannotRead) {
+  const struct {
+    const char* typed;
+    QString text, title;
+    int icon;
+  } cases[] = {
+      {"1/10", QStringLiteral("数値以外の文字が入力されています！"), QStringLiteral("入力エラー"),
+       plat::vbExclamation},
+      {"1e39", QStringLiteral("オーバーフローしました。"), "hakuro", 0},
+      {"-4e38", QStringLiteral("オーバーフローしました。"), "hakuro", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    startRun({TwoAnswers("q", 3, 4)});
+    const QString before = win.KRlabel->text();
+    win.Anstext[0]->setText("3");
+    win.Anstext[1]->setText(c.typed);
+    ui.clear();
+    win.Cmdbt[0]->click();
+    ASSERT_EQ(ui.asked().size(), 1u);
+    EXPECT_EQ(ui.asked()[0].text, c.text);
+    EXPECT_EQ(ui.asked()[0].title, c.title);
+    EXPECT_EQ(ui.asked()[0].icon(), c.icon);
+    EXPECT_EQ(ui.asked()[0].buttons(), plat::vbOKOnly);
+    EXPECT_EQ(textColor(0), QColor(0, 80, 0));
+    EXPECT_EQ(textColor(1), QColor(Qt::black));
+    EXPECT_EQ(win.Frmlabel[1]->text(), "2");
+    EXPECT_EQ(win.KRlabel->text(), before);
+  }
+}
+
 TEST_F(RunTest, EnterWalksThroughTheShownBoxes) {
   startRun({TwoAnswers("q", 1, 2)});
   win.show();
@@ -184,6 +225,11 @@ TEST_F(RunTest, TheClockEndsTheStageAndTheNextOneBegins) {
     EXPECT_EQ(stageEnds, 1);
     EXPECT_FALSE(timersDuringStageEnd);
     EXPECT_EQ(caption, QStringLiteral("ステージ １ タイムオーバー"));
+    // Centred by its outer frame, as the windows sized at start are.
+    const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+    EXPECT_LE(std::abs(frame.center().x() - centre.x()), 1) << frame.x();
+    EXPECT_LE(std::abs(frame.center().y() - centre.y()), 1) << frame.y();
+    EXPECT_GT(frame.height(), 173) << "no frame to centre by";
     EXPECT_EQ(earned, QStringLiteral("０"));  // 2 points against a goal of 10
     EXPECT_EQ(gStage, stage + 1);
     EXPECT_EQ(win.Frmlabel[2]->text(), QString::number(stage + 1));
@@ -194,6 +240,34 @@ TEST_F(RunTest, TheClockEndsTheStageAndTheNextOneBegins) {
     EXPECT_TRUE(win.DrawTimer->enabled());
     EXPECT_EQ(gStudySec, 3);
   }
+}
+
+// A stage time below 1 second ends the stage on the first tick, the most
+// negative one too, and the time left never wraps round to a large number.
+TEST_F(RunTest, AStageTimeBelowOneEndsTheStageAtOnce) {
+  for (qint16 stageTime : {-32768, -32767, -1, 0, 1}) {
+    SCOPED_TRACE(stageTime);
+    stageEnds = 0;
+    gStageTime = stageTime;
+    startRun({TwoAnswers("q", 1, 2)});
+    win.Timer1->fire();
+    EXPECT_EQ(stageEnds, 1);
+    EXPECT_EQ(gTimeLeft, stageTime);  // the next stage, as long again
+    EXPECT_TRUE(win.Timer1->enabled());
+    win.Timer1->fire();
+    EXPECT_EQ(stageEnds, 2);
+  }
+}
+
+// The HP box takes 8 characters from the keyboard; the program's number is
+// shown with all its digits.
+TEST_F(RunTest, TheStageEndShowsALargeHpWhole) {
+  startRun({TwoAnswers("q", 1, 2)});
+  gChar.HP = 123456792.0f;
+  gTimeLeft = 1;
+  win.Timer1->fire();
+  ASSERT_EQ(stageEnds, 1);
+  EXPECT_EQ(hpShown, QStringLiteral("１２３４５６７９２"));
 }
 
 TEST_F(RunTest, PauseAndResumeKeepTheRun) {

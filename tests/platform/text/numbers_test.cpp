@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/error/run_error.h"
+#include "tests/support/qt_print.h"
 
 namespace {
 
@@ -42,21 +44,33 @@ TEST(NumbersTest, ParseInt16RejectsNonNumbersAndOutOfRange) {
   }
 }
 
-TEST(NumbersTest, ConvertInt16ThrowsRunErrorByKind) {
-  const struct {
-    const char* text;
-    int error;
-  } cases[] = {{"", kTypeMismatch},    {" ", kTypeMismatch},  {"abc", kTypeMismatch},
-               {"1 2", kTypeMismatch}, {"40000", kOverflow},  {"32767.5", kOverflow},
-               {"-32769", kOverflow},  {"1e99999", kOverflow}};
-  for (const auto& c : cases) {
+// A text and the run-time error its conversion throws.
+struct Failure {
+  const char* text;
+  int error;
+};
+
+template <typename Convert>
+void ExpectFailures(Convert convert, std::initializer_list<Failure> cases) {
+  for (const Failure& c : cases) {
     try {
-      plat::ConvertInt16(QString::fromUtf8(c.text));
+      convert(QString::fromUtf8(c.text));
       ADD_FAILURE() << '"' << c.text << "\" did not throw";
     } catch (const plat::RunError& e) {
       EXPECT_EQ(e.number(), c.error) << '"' << c.text << '"';
     }
   }
+}
+
+TEST(NumbersTest, ConvertInt16ThrowsRunErrorByKind) {
+  ExpectFailures(plat::ConvertInt16, {{"", kTypeMismatch},
+                                      {" ", kTypeMismatch},
+                                      {"abc", kTypeMismatch},
+                                      {"1 2", kTypeMismatch},
+                                      {"40000", kOverflow},
+                                      {"32767.5", kOverflow},
+                                      {"-32769", kOverflow},
+                                      {"1e99999", kOverflow}});
   EXPECT_EQ(plat::ConvertInt16(QStringLiteral(" 1,234 ")), 1234);
 }
 
@@ -122,6 +136,78 @@ TEST(NumbersTest, SingleTextHasSevenDigits) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(plat::SingleText(c.value), QString::fromLatin1(c.expected)) << c.expected;
+  }
+}
+
+// Typed answers: exponents as the run time reads them, and a value beyond
+// single precision is an overflow, not a text that is no number.
+TEST(NumbersTest, ConvertSingleReadsExponentsAndChecksTheRange) {
+  const struct {
+    const char* text;
+    float expected;
+  } cases[] = {{"1.25e7", 12500000.0f},
+               {"1.25E+07", 12500000.0f},
+               {"-3E-3", -0.003f},
+               {"25e-1", 2.5f},
+               {".5e1", 5.0f},
+               {" 12345678 ", 12345678.0f},
+               {"1e-50", 0.0f},
+               {"-0", 0.0f},
+               {"3.4028235E+38", 3.4028235e38f},
+               {"-3.4028235E+38", -3.4028235e38f},
+               {"1E-45", 1e-45f}};
+  for (const auto& c : cases) {
+    const float got = plat::ConvertSingle(QString::fromUtf8(c.text));
+    EXPECT_EQ(got, c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(std::signbit(got), std::signbit(c.expected)) << '"' << c.text << "\" sign";
+  }
+  ExpectFailures(plat::ConvertSingle, {{"1e39", kOverflow},
+                                       {"-1e39", kOverflow},
+                                       {"3.5E+38", kOverflow},
+                                       {"1e99999", kOverflow},
+                                       {"", kTypeMismatch},
+                                       {"1e", kTypeMismatch},
+                                       {"1/10", kTypeMismatch},
+                                       {"e5", kTypeMismatch},
+                                       {"1.2.3", kTypeMismatch}});
+}
+
+// A stored answer is shown in the fewest characters that read back as the
+// same single, plain digits unless the exponent form is shorter.
+TEST(NumbersTest, ShortestSingleTextIsShortAndReadsBack) {
+  const struct {
+    float value;
+    const char* expected;
+  } cases[] = {
+      {12345678.0f, "12345678"},
+      {-7654321.0f, "-7654321"},
+      {12500000.0f, "12500000"},
+      {1.23e-5f, "1.23E-05"},
+      {0.00001f, "1E-05"},
+      {-0.000123f, "-0.000123"},
+      {0.1f, "0.1"},
+      {123456.79f, "123456.79"},
+      {1e10f, "1E+10"},
+      {1e7f, "1E+07"},
+      {-2.5f, "-2.5"},
+      {3.4028235e38f, "3.4028235E+38"},
+      {1e-45f, "1E-45"},
+      {16777216.0f, "16777216"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(plat::ShortestSingleText(c.value), QString::fromLatin1(c.expected)) << c.expected;
+  }
+  // Every single read back from its text is the same single, bit for bit.
+  for (quint64 bits = 1; bits < 0x100000000ull; bits += 0x10003) {
+    const auto raw = static_cast<quint32>(bits);
+    float value;
+    std::memcpy(&value, &raw, sizeof value);
+    if (!std::isfinite(value)) continue;
+    const QString text = plat::ShortestSingleText(value);
+    const float back = plat::ConvertSingle(text);
+    quint32 backBits;
+    std::memcpy(&backBits, &back, sizeof backBits);
+    ASSERT_EQ(backBits, raw) << text.toStdString();
   }
 }
 

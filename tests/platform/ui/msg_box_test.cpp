@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
 #include "platform/ui/fake_ui_host.h"
+#include "platform/ui/qt_ui_host.h"
 #include "platform/ui/ui_host.h"
 
 namespace plat {
@@ -81,6 +87,42 @@ TEST(MsgBoxTest, FakeHostInstallsItselfAndRestoresThePrevious) {
     EXPECT_EQ(CurrentUiHost(), &outer);
   }
   EXPECT_EQ(CurrentUiHost(), before);
+}
+
+// The real box, shown without a modal run: Esc closes a box with a Cancel
+// button or a lone OK, as on Windows, and never a Yes/No question.
+TEST(QtMsgBoxTest, EscapeClosesOnlyBoxesWithCancelOrALoneOk) {
+  struct Case {
+    const char* name;
+    int style;
+    bool closes;
+    int answer;  // after Esc; for a box that stays, after "いいえ"
+  };
+  const Case cases[] = {
+      {"OK", vbOKOnly + vbCritical, true, vbOK},
+      {"OK Cancel", vbOKCancel, true, vbCancel},
+      {"Yes No Cancel", vbYesNoCancel + vbQuestion, true, vbCancel},
+      {"Yes No", vbYesNo + vbQuestion, false, vbNo},
+      {"Yes No, no icon", vbYesNo, false, vbNo},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto box =
+        MakeMsgBox(QStringLiteral("よろしいですか？"), c.style, QStringLiteral("ミトラ 工房"));
+    box->show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box.get(), &escape);
+    EXPECT_EQ(box->isVisible(), !c.closes);
+    if (!c.closes) {
+      EXPECT_FALSE(box->close()) << "the close box closed it";
+      EXPECT_TRUE(box->isVisible());
+      for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == QStringLiteral("いいえ(&N)")) button->click();
+      }
+      EXPECT_FALSE(box->isVisible());
+    }
+    EXPECT_EQ(MsgBoxAnswer(*box), c.answer);
+  }
 }
 
 }  // namespace

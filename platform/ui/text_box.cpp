@@ -1,0 +1,72 @@
+#include "platform/ui/text_box.h"
+
+#include <QLineEdit>
+#include <QValidator>
+#include <algorithm>
+
+namespace plat {
+namespace {
+
+// Sees every change of the box before it shows. The box's text before the
+// change is followed through textChanged, so an edit can be told from it.
+class TypingLimitValidator : public QValidator {
+ public:
+  TypingLimitValidator(QLineEdit* box, int limit)
+      : QValidator(box), limit_(limit), before_(box->text()) {
+    connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });
+  }
+
+  int limit() const { return limit_; }
+  mutable bool putting = false;
+
+  State validate(QString& input, int& pos) const override {
+    if (putting || input.size() <= limit_ || input.size() <= before_.size()) return Acceptable;
+    // The edit put new text between a part kept before it and one kept after it.
+    const qsizetype shorter = std::min(input.size(), before_.size());
+    qsizetype head = 0;
+    while (head < shorter && input[head] == before_[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head &&
+           input[input.size() - 1 - tail] == before_[before_.size() - 1 - tail]) {
+      ++tail;
+    }
+    const qsizetype room = limit_ - (head + tail);
+    // Refused: the box undoes the edit, and no change is signalled.
+    if (room <= 0) return Invalid;
+    input = input.left(head + room) + input.right(tail);
+    pos = static_cast<int>(head + room);
+    return Acceptable;
+  }
+
+ private:
+  int limit_;
+  QString before_;
+};
+
+const TypingLimitValidator* LimitOf(const QLineEdit* box) {
+  return dynamic_cast<const TypingLimitValidator*>(box->validator());
+}
+
+}  // namespace
+
+void SetTypingLimit(QLineEdit* box, int limit) {
+  delete LimitOf(box);
+  box->setValidator(new TypingLimitValidator(box, limit));
+}
+
+int TypingLimit(const QLineEdit* box) {
+  const TypingLimitValidator* validator = LimitOf(box);
+  return validator ? validator->limit() : 0;
+}
+
+void PutText(QLineEdit* box, const QString& text) {
+  const TypingLimitValidator* validator = LimitOf(box);
+  if (validator) validator->putting = true;
+  box->setText(text);
+  if (validator) validator->putting = false;
+  // The text reads from its beginning, as after the system's own set text:
+  // a number wider than its box shows its sign and first digits.
+  box->setCursorPosition(0);
+}
+
+}  // namespace plat
