@@ -4,7 +4,15 @@
 #include <QStringList>
 
 #include "install/common/auto_new.h"
+#include "install/common/background_paint.h"
 #include "install/common/install_project.h"
+
+class BackWindow;
+class CZorvekLog;
+class QObject;
+namespace plat {
+class DdeClient;
+}
 
 // The install project: what to install and where, the Program Manager groups,
 // the background, music and read-me text. The installer reads it from
@@ -90,10 +98,38 @@ class CKavriloProject {
   void DeleteGroup(qint16 n);
   QStringList ListOutGroups();
 
+  // The Program Manager items of every file with a caption, through the DDE
+  // label lblDDE of the caller's window (the installer's progress window),
+  // each shortcut path recorded in n. Nothing when MenuNum < 0.
+  void MakeItem(plat::DdeClient& lblDDE, CZorvekLog& n);
+  // One item in a conversation of its own: the group of the start-menu
+  // folder strGroup, the program strCmd started in its own folder, the
+  // caption strTitle; the shortcut path goes into Zorvek once it is made.
+  // A refusal is RunError 282 or 285 and records nothing.
+  void PlusItem(plat::DdeClient& lblDDE, const QString& strGroup, const QString& strCmd,
+                const QString& strTitle, CZorvekLog& Zorvek);
+
   // Makes every missing folder of the path; failures are skipped. Always true.
   static bool MakePathAux(QString strDirName);
   // The part after the last "\" or "'".
   static QString GetFileName(QString strPath);
+
+  // Paints the background window as BGVType says, then sets its title
+  // captions. A missing picture file is RunError 53, an unreadable one 481.
+  void BackPaint(BackWindow& frm);
+  void mdiPaintSolid(BackWindow& frm);
+  void mdiPaintGradientR(BackWindow& frm);
+  void mdiPaintGradientG(BackWindow& frm);
+  void mdiPaintGradientB(BackWindow& frm);
+  void mdiPaintGradientY(BackWindow& frm);
+  void mdiPaintGradientP(BackWindow& frm);
+  // The whole picture over the client area; a non-zero Proportional keeps
+  // its proportions.
+  void mdiStretchBlt(BackWindow& frm, qint16 Proportional);
+  // Stops any music, then plays BGMFTitle once; `frm` is the window meant
+  // for the device's notifications. Never reports a failure.
+  void Playsound(QObject* frm);
+  void Closesound(QObject* frm);
 
  private:
   // 1-based position of b in a from `start`, whatever the case; 0 when absent.
@@ -101,6 +137,12 @@ class CKavriloProject {
   static int InStrAux(int start, const QString& a, const QString& b);
   // s up to its first NUL.
   static QString TrimNull(const QString& s);
+
+  void mdiTileBlt(BackWindow& frm);
+  void mdiCenterBlt(BackWindow& frm);
+  void mdiPaintTitle(BackWindow& frm);
+  void PaintGradient(BackWindow& frm, BackMode gradient);
+  void LoadBackPicture(BackWindow& frm);
 
   const FileEntry& FileAt(qint16 index) const;
   FileEntry& FileAt(qint16 index);
