@@ -1,6 +1,5 @@
 #include "app/core/problem_store.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "app/core/globals.h"
@@ -40,9 +39,12 @@ qint16 OpenProblemFile(ProblemView& view, const QString& path) {
   try {
     gProFileNo = plat::FreeFile();
     plat::OpenRandom(gProFileNo, path, kProblemRecordSize);
+    // Counts are 16-bit: a file of more records is refused here, so that
+    // nothing is ever rewritten from a count cut to fit.
+    const qint32 count = plat::RecordCount(gProFileNo);
+    if (count > std::numeric_limits<qint16>::max()) throw plat::RunError(plat::err::kOverflow);
+    gProCount = static_cast<qint16>(count);
     gProFileLen = static_cast<qint32>(plat::FileLength(gProFileNo));
-    gProCount = static_cast<qint16>(
-        std::min<qint32>(plat::RecordCount(gProFileNo), std::numeric_limits<qint16>::max()));
     gPro.FileID = QString(problem_field::kFileIDLen, u' ');
     ReadProblemRecord(1);
     gProID = gPro.FileID.trimmed();
@@ -123,6 +125,9 @@ void DeleteProblem(ProblemView& view) {
   }
   if (gProNo > gProCount) return;  // a new problem that was never saved
   try {
+    // Another copy may have replaced the file since it was opened here:
+    // what this copy holds is then no longer the stored file.
+    plat::CheckNotReplaced(gProFileNo);
     // The kept records, read in one pass: those before gProNo and those after
     // it, each whole (a short last record is filled with zero bytes).
     const int size = kProblemRecordSize;

@@ -14,7 +14,8 @@ class CommonDialog;
 // Opens the file for random access (created empty when missing), resets the
 // exercise run, reads the file's ID from record 1 and, unless the file has
 // none or it equals gIndexID, asks for it. Gives -1 when opened, 0 when not
-// (the question failed: every file is then closed).
+// (the question failed: every file is then closed; or the open failed, as
+// for a file of more records than a 16-bit count holds: the failure is shown).
 qint16 OpenProblemFile(ProblemView& view, const QString& path);
 
 // Shows record n in the authoring boxes (a record beyond the end shows an
@@ -33,7 +34,8 @@ void ClearProblem();
 
 // Asks, then removes record gProNo from gProPath and opens the file again.
 // The new content is written beside the file and renamed over it, so a cut
-// run or a failure leaves either the old or the new file whole.
+// run or a failure leaves either the old or the new file whole. Refused when
+// another copy replaced the file since it was opened here.
 void DeleteProblem(ProblemView& view);
 
 // The problem file (mode 1) or picture (mode 3) chosen in `dialog`, as a

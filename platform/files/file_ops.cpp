@@ -11,6 +11,7 @@
 #include "platform/files/host_file.h"
 #include "platform/files/record_file.h"
 #include "platform/files/win_path.h"
+#include "platform/files/work_file.h"
 
 namespace plat {
 namespace {
@@ -39,36 +40,21 @@ int OpenForReading(const QString& host) {
   return fd;
 }
 
-// A new hidden file beside `target` (so that a rename over it is atomic),
-// created with `mode` less the umask.
-int CreateTempBeside(const QString& target, mode_t mode, QString* tempPath) {
-  const QString name = target.section(u'/', -1);
-  for (int attempt = 0;; ++attempt) {
-    *tempPath =
-        ParentOf(target) + QStringLiteral("/.%1.%2-%3.tmp").arg(name).arg(::getpid()).arg(attempt);
-    const int fd =
-        ::open(Native(*tempPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd >= 0) return fd;
-    if (errno != EEXIST || attempt == 100) ThrowErrno(errno);
-  }
-}
-
-// Fills a new file beside `target` and renames it over `target`, so that the
-// target is always either the old file or the whole new one. QSaveFile is not
-// used: it commits a cut file when a buffered write fails on a full disk.
+// Fills a new work file beside `target` and renames it over `target`, so that
+// the target is always either the old file or the whole new one. QSaveFile is
+// not used: it commits a cut file when a buffered write fails on a full disk.
 template <typename Fill>
 void WriteBeside(const QString& target, mode_t mode, Fill fill) {
-  QString temp;
-  Fd file(CreateTempBeside(target, mode, &temp));
+  work_file::SettleBeforeReplacing(target);
+  QString work;
+  const Fd file(work_file::CreateBeside(target, mode, &work));
   try {
     fill(file.fd);
     if (::fsync(file.fd) != 0 && errno != EINVAL) ThrowErrno(errno);
-    const int fd = file.fd;
-    file.fd = -1;
-    if (::close(fd) != 0 && errno != EINTR) ThrowErrno(errno);
-    if (::rename(Native(temp).constData(), Native(target).constData()) != 0) ThrowErrno(errno);
+    // Renamed while still locked: unlocked, it would pass for a leftover.
+    if (::rename(Native(work).constData(), Native(target).constData()) != 0) ThrowErrno(errno);
   } catch (...) {
-    ::unlink(Native(temp).constData());
+    ::unlink(Native(work).constData());
     throw;
   }
 }

@@ -46,6 +46,11 @@ void ThrowErrno(int errnoValue) { throw RunError(ErrorNumberOf(errnoValue)); }
 
 void Throw(int number) { throw RunError(number); }
 
+void ThrowWriteErrno(int errnoValue) {
+  Throw(errnoValue == ENOSPC || errnoValue == EDQUOT || errnoValue == EFBIG ? err::kDiskFull
+                                                                            : err::kDeviceIo);
+}
+
 QString InExistingFolder(const QString& winPath) {
   const QString host = ToHostPath(winPath);
   if (host.isEmpty() || !IsFolder(ParentOf(host))) Throw(err::kPathNotFound);
@@ -117,6 +122,12 @@ bool WriteAll(int fd, const char* data, qint64 size) {
     done += n;
   }
   return true;
+}
+
+qint64 LengthOf(int fd) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) ThrowErrno(errno);
+  return st.st_size;
 }
 
 Fd::~Fd() {

@@ -13,6 +13,9 @@ namespace plat::host_file {
 int ErrorNumberOf(int errnoValue);
 [[noreturn]] void ThrowErrno(int errnoValue);
 [[noreturn]] void Throw(int number);
+// The run-time number for a failed write: 61 when the disk (or the user's
+// share of it, or the file size limit) is full, 57 otherwise.
+[[noreturn]] void ThrowWriteErrno(int errnoValue);
 
 // The host path of `winPath` whose parent folder exists. Throws 76 when the
 // drive has no mapping or the parent folder is missing.
@@ -34,6 +37,8 @@ QByteArray Native(const QString& hostPath);
 qint64 PRead(int fd, char* data, qint64 size, qint64 offset);
 bool PWrite(int fd, const char* data, qint64 size, qint64 offset);
 bool WriteAll(int fd, const char* data, qint64 size);
+// The length of the open file `fd`.
+qint64 LengthOf(int fd);
 
 // Closes a descriptor when it goes out of scope (which also drops its locks).
 struct Fd {

@@ -12,10 +12,12 @@
 
 #include "platform/error/run_error.h"
 #include "platform/files/host_file.h"
+#include "platform/files/work_file.h"
 
 namespace plat {
 namespace {
 
+using host_file::LengthOf;
 using host_file::Throw;
 using host_file::ThrowErrno;
 
@@ -26,6 +28,8 @@ struct OpenFile {
   int recordLength = 0;
   dev_t device = 0;
   ino_t inode = 0;
+  QString host;           // the path it was opened by
+  qint64 committed = -1;  // a committed reader's length; -1 for other opens
 };
 
 // The open files by number (slot 0 unused). Built at first use; every access
@@ -67,7 +71,7 @@ bool OpenElsewhere(const FileTable& table, const struct stat& st) {
 // unlocked: a shared score file written without its lock could lose records,
 // and 70 would make the caller retry a lock that can never be had.
 void Lock(int fd, FileShare share) {
-  if (share == FileShare::kNone) return;
+  if (share == FileShare::kNone || share == FileShare::kReadCommitted) return;
   struct flock lock = {};
   lock.l_type = share == FileShare::kWriteLock ? F_WRLCK : F_RDLCK;
   lock.l_whence = SEEK_SET;  // l_start 0, l_len 0: the whole file, however it grows
@@ -86,26 +90,20 @@ void Lock(int fd, FileShare share) {
   ThrowErrno(error);
 }
 
-qint64 LengthOf(int fd) {
-  struct stat st;
-  if (::fstat(fd, &st) != 0) ThrowErrno(errno);
-  return st.st_size;
+// The length reads see: a committed reader's stays what it found.
+qint64 VisibleLength(const OpenFile& file) {
+  const qint64 length = LengthOf(file.fd);
+  return file.committed < 0 ? length : std::min(length, file.committed);
 }
 
-// Reads up to `size` bytes at `offset`, never more than the file holds there.
-// Reads into `bytes`, reusing its storage; only what the file holds.
-void ReadAt(int fd, qint64 offset, qint64 size, QByteArray& bytes) {
-  const qint64 present = std::max<qint64>(0, LengthOf(fd) - offset);
+// Reads up to `size` bytes at `offset` into `bytes`, reusing its storage;
+// never more than the file holds there.
+void ReadAt(const OpenFile& file, qint64 offset, qint64 size, QByteArray& bytes) {
+  const qint64 present = std::max<qint64>(0, VisibleLength(file) - offset);
   bytes.resize(std::min(size, present));
-  const qint64 got = host_file::PRead(fd, bytes.data(), bytes.size(), offset);
+  const qint64 got = host_file::PRead(file.fd, bytes.data(), bytes.size(), offset);
   if (got < 0) Throw(err::kDeviceIo);
   bytes.truncate(got);
-}
-
-QByteArray ReadAt(int fd, qint64 offset, qint64 size) {
-  QByteArray bytes;
-  ReadAt(fd, offset, size, bytes);
-  return bytes;
 }
 
 qint64 OffsetOf(const OpenFile& file, qint32 recordNo) {
@@ -140,7 +138,13 @@ void OpenRandom(qint16 fileNo, const QString& winPath, int recordLength, FileSha
     if (!S_ISREG(st.st_mode)) Throw(err::kPathFileAccess);
     if (share == FileShare::kWriteLock && OpenElsewhere(table, st)) Throw(err::kFileAlreadyOpen);
     Lock(fd, share);
-    table.files[fileNo] = OpenFile{fd, recordLength, st.st_dev, st.st_ino};
+    qint64 committed = -1;
+    if (share == FileShare::kReadCommitted) {
+      committed = work_file::CommittedLength(fd, host);
+    } else {
+      work_file::Settle(fd, host);
+    }
+    table.files[fileNo] = OpenFile{fd, recordLength, st.st_dev, st.st_ino, host, committed};
   } catch (...) {
     ::close(fd);
     throw;
@@ -151,7 +155,9 @@ QByteArray GetRecord(qint16 fileNo, qint32 recordNo) {
   FileTable& table = FileTable::Get();
   std::lock_guard guard(table.mutex);
   const OpenFile& file = Used(table, fileNo);
-  return ReadAt(file.fd, OffsetOf(file, recordNo), file.recordLength);
+  QByteArray bytes;
+  ReadAt(file, OffsetOf(file, recordNo), file.recordLength, bytes);
+  return bytes;
 }
 
 QByteArray GetRecords(qint16 fileNo, qint32 first, qint32 count) {
@@ -168,33 +174,38 @@ void GetRecords(qint16 fileNo, qint32 first, qint32 count, QByteArray& into) {
   if (count < 0) Throw(err::kBadCall);
   // At most 2^31 records of at most 32767 bytes: no overflow in 64 bits, and
   // ReadAt allocates only what the file holds.
-  ReadAt(file.fd, offset, qint64(count) * file.recordLength, into);
+  ReadAt(file, offset, qint64(count) * file.recordLength, into);
 }
 
 void PutRecord(qint16 fileNo, qint32 recordNo, const QByteArray& bytes) {
   FileTable& table = FileTable::Get();
   std::lock_guard guard(table.mutex);
   const OpenFile& file = Used(table, fileNo);
+  if (file.committed >= 0) Throw(err::kBadFileMode);
   const qint64 offset = OffsetOf(file, recordNo);
   QByteArray record = bytes.left(file.recordLength);
   if (record.size() < file.recordLength) record.append(file.recordLength - record.size(), '\0');
-  if (!host_file::PWrite(file.fd, record.constData(), record.size(), offset)) {
-    const int error = errno;
-    Throw(error == ENOSPC || error == EDQUOT || error == EFBIG ? err::kDiskFull : err::kDeviceIo);
-  }
+  work_file::WriteInPlace(file.fd, file.host, offset, record);
+}
+
+void CheckNotReplaced(qint16 fileNo) {
+  FileTable& table = FileTable::Get();
+  std::lock_guard guard(table.mutex);
+  const OpenFile& file = Used(table, fileNo);
+  work_file::CheckStillNamed(file.fd, file.host);
 }
 
 qint64 FileLength(qint16 fileNo) {
   FileTable& table = FileTable::Get();
   std::lock_guard guard(table.mutex);
-  return LengthOf(Used(table, fileNo).fd);
+  return VisibleLength(Used(table, fileNo));
 }
 
 qint32 RecordCount(qint16 fileNo) {
   FileTable& table = FileTable::Get();
   std::lock_guard guard(table.mutex);
   const OpenFile& file = Used(table, fileNo);
-  return RecordCountOf(LengthOf(file.fd), file.recordLength);
+  return RecordCountOf(VisibleLength(file), file.recordLength);
 }
 
 qint32 RecordCountOf(qint64 length, int recordLength) {
@@ -222,9 +233,7 @@ void CloseFile(qint16 fileNo) {
   file = OpenFile{};
   // The number is free and the lock released whatever close reports; a
   // network file system may report a late write failure here, so say so.
-  if (::close(fd) != 0 && errno != EINTR) {
-    Throw(errno == ENOSPC || errno == EDQUOT ? err::kDiskFull : err::kDeviceIo);
-  }
+  if (::close(fd) != 0 && errno != EINTR) host_file::ThrowWriteErrno(errno);
 }
 
 void CloseAllFiles() {

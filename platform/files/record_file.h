@@ -20,6 +20,11 @@ enum class FileShare {
   kNone,       // no lock at all
   kReadShared, // a read lock: refused (70) while someone holds a write lock
   kWriteLock,  // a write lock: refused (70) while anyone else holds any lock
+  // No lock, and never in a writer's way: reads see the file as its last
+  // finished write left it when it was opened, never a record still being
+  // written or cut short by a kill. For files that only grow by appends;
+  // PutRecord is refused (54).
+  kReadCommitted,
 };
 
 inline constexpr int kMaxFileNumber = 511;
@@ -30,7 +35,9 @@ qint16 FreeFile();
 // Opens `winPath` for reading and writing under `fileNo` with records of
 // `recordLength` bytes. A missing file is created empty; a missing folder is
 // not created (76). Throws 55 when `fileNo` is in use, or when a write lock
-// is asked for a file this program already has open.
+// is asked for a file this program already has open. An open that may write
+// first undoes a record write that a killed run left unfinished and removes
+// the work files killed runs left beside the file.
 void OpenRandom(qint16 fileNo, const QString& winPath, int recordLength,
                 FileShare share = FileShare::kNone);
 
@@ -47,8 +54,15 @@ void GetRecords(qint16 fileNo, qint32 first, qint32 count, QByteArray& into);
 
 // Writes record `recordNo`; `bytes` is padded with zeros or cut to the
 // record length. Writing beyond the end grows the file, the gap reading as
-// zero bytes.
+// zero bytes. The record is wholly old or wholly new after a kill at any
+// moment, and a failed write leaves the file as it was. Refused (75) once
+// the file's path names another file or none (see CheckNotReplaced).
 void PutRecord(qint16 fileNo, qint32 recordNo, const QByteArray& bytes);
+
+// Throws 75 with a clear description when the path `fileNo` was opened by no
+// longer names the file it holds, as after another program replaced it by a
+// rename or deleted it: anything written to it now would be lost.
+void CheckNotReplaced(qint16 fileNo);
 
 // The file's length in bytes now.
 qint64 FileLength(qint16 fileNo);
@@ -66,7 +80,9 @@ void CloseAllFiles();
 // Whole files, for the installer's one-record files.
 // Reads the whole file; throws 53/76/75 as above.
 QByteArray ReadWholeFile(const QString& winPath);
-// Writes the whole file through a temporary file beside it and a rename.
+// Writes the whole file through a hidden work file beside it, synced and
+// renamed over it: the file is always the old one or the whole new one. The
+// work files of earlier writes killed part way are removed first.
 void WriteWholeFile(const QString& winPath, const QByteArray& bytes);
 
 // Deletes a file (53 when missing).

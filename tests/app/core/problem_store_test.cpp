@@ -1,9 +1,13 @@
 #include "app/core/problem_store.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
 
 #include "app/core/globals.h"
 #include "tests/app/core/problem_fixture.h"
+#include "tests/platform/files/size_limit.h"
 
 qint16 ProblemFixture::OpenProblemFileForTest(const QString& path) {
   return OpenProblemFile(view, path);
@@ -47,6 +51,37 @@ TEST_F(ProblemStoreTest, RecordCountRoundsTheLength) {
     open(gAppDir + "n.pro");
     EXPECT_EQ(gProCount, c.count) << c.bytes;
     EXPECT_EQ(gProFileLen, c.bytes);
+    plat::CloseAllFiles();
+  }
+}
+
+// Counts are 16-bit: a file of more records is refused when it is opened, so
+// that nothing is ever rewritten from a count cut to fit.
+TEST_F(ProblemStoreTest, MoreRecordsThanACountHoldsIsAnOverflow) {
+  const struct {
+    qint64 bytes;
+    qint16 result;
+  } cases[] = {{32767LL * 777 + 388, -1}, {32767LL * 777 + 389, 0}, {40000LL * 777, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    ui.clear();
+    QFile file(dir.path("big.pro"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(c.bytes));
+    file.close();
+    open(gAppDir + "big.pro");
+    EXPECT_EQ(gProFileOpen, c.result);
+    if (c.result == -1) {
+      EXPECT_EQ(gProCount, 32767);
+      EXPECT_TRUE(ui.asked().empty());
+    } else {
+      ASSERT_EQ(ui.asked().size(), 1u);
+      EXPECT_EQ(ui.asked()[0].text, QStringLiteral("オーバーフローしました。"));
+      EXPECT_EQ(ui.asked()[0].icon(), 0);
+      EXPECT_EQ(ui.asked()[0].buttons(), plat::vbOKOnly);
+      EXPECT_EQ(ui.asked()[0].title, QStringLiteral("ミトラ 工房"));
+      EXPECT_FALSE(plat::IsFileOpen(gProFileNo));
+    }
+    EXPECT_EQ(QFileInfo(dir.path("big.pro")).size(), c.bytes);
     plat::CloseAllFiles();
   }
 }
@@ -235,6 +270,39 @@ TEST_F(DeleteTest, WorksOnAFileOutsideTheProgramFolder) {
   EXPECT_EQ(QDir(other.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
+// Another copy of the program deletes a problem of the file this copy has
+// open: the file this copy holds is no longer the one on disk, so its saves
+// and deletes are refused instead of vanishing into the replaced file.
+TEST_F(DeleteTest, AfterAnotherCopyDeletedWritesAreRefused) {
+  const QString path = writeProblems("c.pro", three());
+  open(path);
+  const pid_t otherCopy = testing_support::ForkChild([&] {
+    open(path);
+    remove(1);
+    return gProFileOpen == -1 ? 0 : 1;
+  });
+  ASSERT_EQ(testing_support::WaitChild(otherCopy), 0);
+  ASSERT_EQ(firstLines("c.pro"), (QStringList{"two", "three"}));
+  const QByteArray theirs = fileBytes("c.pro");
+  const std::function<void()> writes[] = {
+      [this] {
+        gProNo = 1;
+        view.lines[0] = "mine";
+        SaveProblem(view, 1);
+      },
+      [this] { remove(3); },
+  };
+  for (const auto& write : writes) {
+    ui.clear();
+    write();
+    ASSERT_FALSE(ui.asked().empty());
+    EXPECT_TRUE(ui.asked().back().text.contains(QStringLiteral("置き換えられたか削除されました")))
+        << ui.asked().back().text.toStdString();
+    EXPECT_EQ(ui.asked().back().title, QStringLiteral("ミトラ 工房"));
+    EXPECT_EQ(fileBytes("c.pro"), theirs);
+  }
+}
+
 TEST_F(DeleteTest, AskForTheIdAgainAfterEachDelete) {
   const QString path = writeProblems("i.pro", {Problem("9", "a"), Problem("9", "b")});
   ui.queueInput("9");
@@ -247,6 +315,30 @@ TEST_F(DeleteTest, AskForTheIdAgainAfterEachDelete) {
   EXPECT_EQ(gProFileOpen, 0);
   EXPECT_EQ(ui.asked().back().text, kCannotOpen);
   EXPECT_EQ(firstLines("i.pro"), QStringList{"a"});
+}
+
+// A save that runs out of room (a file size limit, in a child) shows the
+// failure and leaves the file as it was: no part of the record stays.
+TEST_F(ProblemStoreTest, SaveOnAFullDiskLeavesTheFileAsItWas) {
+  const QString path = writeProblems("f.pro", {Problem("", "1"), Problem("", "2")});
+  const QByteArray before = fileBytes("f.pro");
+  const auto saveOnAFullDisk = [&] {
+    open(path);
+    gProNo = 3;
+    view.lines[0] = "three";
+    SaveProblem(view, 3);
+    const bool shown = ui.asked().size() == 1 &&
+                       ui.asked()[0].text == plat::ErrorDescription(plat::err::kDiskFull) &&
+                       ui.asked()[0].title == QStringLiteral("ミトラ 工房");
+    return shown && gProCount == 2 ? 0 : 1;
+  };
+  EXPECT_EQ(testing_support::RunWithFileSizeLimit(2 * 777 + 500, testing_support::AtLimit::kFail,
+                                                  saveOnAFullDisk),
+            0);
+  EXPECT_EQ(fileBytes("f.pro"), before);
+  open(path);
+  SaveProblem(view, 3);  // with room again, the record goes where it belongs
+  EXPECT_EQ(fileBytes("f.pro").size(), 3 * 777);
 }
 
 TEST_F(ProblemStoreTest, ChooseFileGivesNamesRelativeToTheProgramFolder) {

@@ -39,7 +39,9 @@ QByteArray Record(int child, int seq) {
 int AppendAll(int child) {
   std::mt19937 random(std::random_device{}() ^ unsigned(::getpid()));
   std::uniform_int_distribution<int> pause(1000, 5000);  // microseconds
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  // Each append is synced twice (its intent, then the record): on a busy
+  // disk all of them take a while, and only a hang should fail here.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(100);
   for (int seq = 0; seq < kPerChild; ++seq) {
     const qint16 n = FreeFile();
     for (;;) {

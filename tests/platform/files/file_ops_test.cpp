@@ -1,7 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +10,7 @@
 
 #include "platform/files/record_file.h"
 #include "tests/platform/files/drive_c_test.h"
+#include "tests/platform/files/size_limit.h"
 
 #include "tests/support/qt_print.h"
 
@@ -103,20 +104,19 @@ TEST_F(FileOpsTest, RefusalsLeaveFilesAsTheyWere) {
 }
 
 // A write that runs out of room (here a file size limit, in a child process)
-// reports a full disk, and a copy or whole-file write cut short leaves the old
-// target whole and no temporary file.
+// reports a full disk: a copy or whole-file write cut short leaves the old
+// target whole and no temporary file, and a record write cut short leaves the
+// file at its old length.
 TEST_F(FileOpsTest, FullDiskKeepsTheOldTarget) {
   tmp_.write("c/data/big.bin", Big(64 * 1024));
-  const pid_t child = ForkChild([] {
-    ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit = {4096, 4096};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 90;
+  tmp_.write("c/data/r.dat", Big(4000));
+  const int code = testing_support::RunWithFileSizeLimit(4096, testing_support::AtLimit::kFail, [] {
     const std::function<void()> actions[] = {
         [] { CopyFile("C:\\data\\big.bin", "C:\\data\\a.txt"); },
         [] { WriteWholeFile("C:\\data\\a.txt", Big(8192)); },
         [] {
           OpenRandom(1, "C:\\data\\r.dat", 100);
-          PutRecord(1, 100, "x");
+          PutRecord(1, 41, Big(100));  // 96 of its 100 bytes fit
         },
     };
     for (int i = 0; i < 3; ++i) {
@@ -124,9 +124,65 @@ TEST_F(FileOpsTest, FullDiskKeepsTheOldTarget) {
     }
     return 0;
   });
-  EXPECT_EQ(WaitChild(child), 0);
+  EXPECT_EQ(code, 0);
   EXPECT_EQ(tmp_.read("c/data/a.txt"), "alpha");
+  EXPECT_EQ(tmp_.read("c/data/r.dat"), Big(4000));
   EXPECT_EQ(Entries(Host("data")), QStringList({"a.txt", "b.txt", "big.bin", "r.dat"}));
+}
+
+// The work file of a whole-file write killed part way stays behind only until
+// the next write of the same file, however many kills there were.
+TEST_F(FileOpsTest, KilledWritesLeaveNoWorkFilesBehind) {
+  const std::function<void()> writes[] = {
+      [] { WriteWholeFile("C:\\data\\a.txt", Big(8192)); },
+      [] { CopyFile("C:\\data\\big.bin", "C:\\data\\a.txt"); },
+  };
+  tmp_.write("c/data/big.bin", Big(8192));
+  for (const auto& write : writes) {
+    for (int n = 0; n < 3; ++n) {
+      ASSERT_EQ(testing_support::RunWithFileSizeLimit(4096, testing_support::AtLimit::kDie,
+                                                      [&] { return ErrorOf(write) + 1; }),
+                -1);
+    }
+    EXPECT_EQ(Entries(Host("data")).size(), 4);  // each write removed the one before
+    EXPECT_EQ(tmp_.read("c/data/a.txt"), "alpha");
+    write();
+    EXPECT_EQ(Entries(Host("data")), QStringList({"a.txt", "b.txt", "big.bin"}));
+    EXPECT_EQ(tmp_.read("c/data/a.txt"), Big(8192));
+    WriteWholeFile("C:\\data\\a.txt", "alpha");
+  }
+}
+
+// Only work files whose writer is gone are removed: one still held by its
+// writer (perhaps on another host) stays, and so do other files' work files.
+TEST_F(FileOpsTest, WorkFilesOfLiveWritersAndOtherFilesStay) {
+  const QString live = ".a.txt.0123456789abcdef.tmp";
+  const QString other = ".b.txt.0123456789abcdef.tmp";
+  const QString longer = ".a.txt.x.0123456789abcdef.tmp";
+  for (const QString& name : {live, other, longer}) tmp_.write("c/data/" + name, "left");
+  int toChild[2], toParent[2];
+  ASSERT_EQ(::pipe(toChild), 0);
+  ASSERT_EQ(::pipe(toParent), 0);
+  const QByteArray livePath = QFile::encodeName(Host("data/" + live));
+  const pid_t writer = ForkChild([&] {
+    const int fd = ::open(livePath.constData(), O_RDWR);
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    const char ok = ::fcntl(fd, F_OFD_SETLK, &lock) == 0 ? 'l' : 'e';
+    char c;
+    return ::write(toParent[1], &ok, 1) == 1 && ::read(toChild[0], &c, 1) == 1 ? 0 : 1;
+  });
+  char ok = 0;
+  ASSERT_EQ(::read(toParent[0], &ok, 1), 1);
+  ASSERT_EQ(ok, 'l');
+  WriteWholeFile("C:\\data\\a.txt", "new");
+  EXPECT_EQ(Entries(Host("data")), QStringList({live, longer, other, "a.txt", "b.txt"}));
+  ASSERT_EQ(::write(toChild[1], "q", 1), 1);
+  EXPECT_EQ(WaitChild(writer), 0);
+  for (int fd : {toChild[0], toChild[1], toParent[0], toParent[1]}) ::close(fd);
+  WriteWholeFile("C:\\data\\a.txt", "newer");
+  EXPECT_EQ(Entries(Host("data")), QStringList({longer, other, "a.txt", "b.txt"}));
 }
 
 TEST_F(FileOpsTest, RenameAcrossFileSystemsIsRefused) {
@@ -146,27 +202,36 @@ TEST_F(FileOpsTest, RenameAcrossFileSystemsIsRefused) {
   SetDrive('D', savedD);
 }
 
+// Permission bits hold back an ordinary user, so the body runs as one.
 TEST_F(FileOpsTest, ReadOnlyFilesAndFoldersAreRefused) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root is not held back by permissions";
   QDir().mkpath(Host("ro"));
   tmp_.write("c/ro/in.txt", "in");
-  QFile::setPermissions(Host("data/a.txt"), QFile::ReadOwner);
-  QFile::setPermissions(Host("ro"), QFile::ReadOwner | QFile::ExeOwner);
-  const std::function<void()> actions[] = {
-      [] { WriteWholeFile("C:\\data\\a.txt", "x"); },
-      [] { DeleteFile("C:\\data\\a.txt"); },
-      [] { CopyFile("C:\\data\\b.txt", "C:\\data\\a.txt"); },
-      [] { ReplaceFile("C:\\data\\b.txt", "C:\\data\\a.txt"); },
-      [] { WriteWholeFile("C:\\ro\\new.txt", "x"); },
-      [] { CopyFile("C:\\data\\b.txt", "C:\\ro\\new.txt"); },
-      [] { DeleteFile("C:\\ro\\in.txt"); },
-      [] { RenameFile("C:\\ro\\in.txt", "C:\\data\\in.txt"); },
-      [] { MakeFolder("C:\\ro\\sub"); },
-  };
-  for (const auto& action : actions) EXPECT_EQ(ErrorOf(action), err::kPathFileAccess);
+  const int code = testing_support::RunUnprivileged(tmp_.path(), [this] {
+    QFile::setPermissions(Host("data/a.txt"), QFile::ReadOwner);
+    QFile::setPermissions(Host("ro"), QFile::ReadOwner | QFile::ExeOwner);
+    const std::function<void()> actions[] = {
+        [] { WriteWholeFile("C:\\data\\a.txt", "x"); },
+        [] { DeleteFile("C:\\data\\a.txt"); },
+        [] { CopyFile("C:\\data\\b.txt", "C:\\data\\a.txt"); },
+        [] { ReplaceFile("C:\\data\\b.txt", "C:\\data\\a.txt"); },
+        [] { WriteWholeFile("C:\\ro\\new.txt", "x"); },
+        [] { CopyFile("C:\\data\\b.txt", "C:\\ro\\new.txt"); },
+        [] { DeleteFile("C:\\ro\\in.txt"); },
+        [] { RenameFile("C:\\ro\\in.txt", "C:\\data\\in.txt"); },
+        [] { MakeFolder("C:\\ro\\sub"); },
+    };
+    int failed = 0;
+    for (const auto& action : actions) {
+      ++failed;
+      if (ErrorOf(action) != err::kPathFileAccess) return failed;
+    }
+    QFile::setPermissions(Host("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return 0;
+  });
+  EXPECT_EQ(code, 0) << "the action that was not refused";
   EXPECT_EQ(ReadWholeFile("C:\\data\\a.txt"), "alpha");
+  EXPECT_EQ(Entries(Host("data")), QStringList({"a.txt", "b.txt"}));
   EXPECT_EQ(Entries(Host("ro")), QStringList({"in.txt"}));
-  QFile::setPermissions(Host("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <functional>
 #include <limits>
 
 #include "tests/platform/files/drive_c_test.h"
+#include "tests/platform/files/size_limit.h"
 
 #include "tests/support/qt_print.h"
 
@@ -148,16 +152,144 @@ TEST_F(RecordFileTest, RefusesBadNumbersPathsAndRecords) {
   EXPECT_FALSE(QFile::exists(Host("data/b.dat")));
 }
 
+// Permission bits hold back an ordinary user, so the body runs as one.
 TEST_F(RecordFileTest, RefusesReadOnlyFilesAndFolders) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root is not held back by permissions";
   tmp_.write("c/data/ro.dat", "x");
-  QFile::setPermissions(Host("data/ro.dat"), QFile::ReadOwner);
-  QDir().mkpath(Host("ro"));
-  QFile::setPermissions(Host("ro"), QFile::ReadOwner | QFile::ExeOwner);
-  EXPECT_EQ(ErrorOf([] { OpenRandom(1, "C:\\data\\ro.dat", kLen); }), err::kPathFileAccess);
-  EXPECT_EQ(ErrorOf([] { OpenRandom(1, "C:\\ro\\new.dat", kLen); }), err::kPathFileAccess);
-  EXPECT_FALSE(IsFileOpen(1));
-  QFile::setPermissions(Host("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  tmp_.write("c/ro/rw.dat", Pattern(kLen));
+  const int code = testing_support::RunUnprivileged(tmp_.path(), [this] {
+    QFile::setPermissions(Host("data/ro.dat"), QFile::ReadOwner);
+    QFile::setPermissions(Host("ro"), QFile::ReadOwner | QFile::ExeOwner);
+    if (ErrorOf([] { OpenRandom(1, "C:\\data\\ro.dat", kLen); }) != err::kPathFileAccess) return 1;
+    if (ErrorOf([] { OpenRandom(1, "C:\\ro\\new.dat", kLen); }) != err::kPathFileAccess) return 2;
+    if (IsFileOpen(1)) return 3;
+    // A writable file in a folder that is not still takes its records.
+    OpenRandom(1, "C:\\ro\\rw.dat", kLen);
+    PutRecord(1, 2, Pattern(kLen));
+    CloseFile(1);
+    QFile::setPermissions(Host("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return 0;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(tmp_.read("c/ro/rw.dat"), Pattern(kLen) + Pattern(kLen));
+  EXPECT_FALSE(QFile::exists(Host("ro/new.dat")));
+}
+
+// Records of 100 bytes in a file of 40 whole records (and half of a 41st):
+// a write of record 41 reaches the size limit of 4096 bytes part way through.
+struct CutCase {
+  const char* what;
+  int length;
+  FileShare share;
+};
+constexpr CutCase kCutCases[] = {
+    {"append", 4000, FileShare::kNone},
+    {"over the half record", 4050, FileShare::kNone},
+    {"append under the write lock", 4000, FileShare::kWriteLock},
+};
+constexpr int kCutLen = 100;
+constexpr rlim_t kCutLimit = 4096;
+
+QStringList HiddenEntries(const QString& folder) {
+  const QStringList all = QDir(folder).entryList(QDir::Hidden | QDir::Files | QDir::System);
+  return all.filter(QRegularExpression("^\\."));
+}
+
+// Writes record 41 of the file in a child that dies when the write reaches
+// the size limit.
+int KilledWritingRecord41(FileShare share) {
+  return testing_support::RunWithFileSizeLimit(kCutLimit, testing_support::AtLimit::kDie, [share] {
+    OpenRandom(1, "C:\\data\\r.dat", kCutLen, share);
+    PutRecord(1, 41, QByteArray(kCutLen, 'N'));
+    return 0;
+  });
+}
+
+// Killed in the middle of a record, a write is undone by whatever opens or
+// writes the file next, and nothing is left beside it.
+TEST_F(RecordFileTest, KilledWriteIsUndoneByTheNextOpenOrWrite) {
+  for (const CutCase& c : kCutCases) {
+    for (const bool reopen : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.what << (reopen ? ", opened again" : ", written"));
+      const QByteArray before = Pattern(c.length);
+      tmp_.write("c/data/r.dat", before);
+      if (!reopen) OpenRandom(2, "C:\\data\\r.dat", kCutLen);  // open before the kill
+      ASSERT_EQ(KilledWritingRecord41(c.share), -1) << "the write did not reach the limit";
+      QByteArray after = before;
+      if (reopen) {
+        OpenRandom(2, "C:\\data\\r.dat", kCutLen, c.share);
+      } else {
+        PutRecord(2, 1, QByteArray(kCutLen, 'W'));
+        after.replace(0, kCutLen, QByteArray(kCutLen, 'W'));
+      }
+      CloseFile(2);
+      EXPECT_EQ(tmp_.read("c/data/r.dat"), after);
+      EXPECT_EQ(HiddenEntries(Host("data")), QStringList());
+    }
+  }
+}
+
+// A file replaced by a rename (as a delete in another copy does) or removed
+// after it was opened takes no more records: they would go nowhere.
+TEST_F(RecordFileTest, WritesIntoAReplacedOrRemovedFileAreRefused) {
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool exists;
+  } cases[] = {
+      {"replaced", [] { WriteWholeFile("C:\\data\\a.dat", "new"); }, true},
+      {"removed", [] { DeleteFile("C:\\data\\a.dat"); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    tmp_.write("c/data/a.dat", Pattern(kLen));
+    OpenRandom(1, "C:\\data\\a.dat", kLen);
+    c.change();
+    try {
+      PutRecord(1, 1, "x");
+      ADD_FAILURE() << "written";
+    } catch (const RunError& e) {
+      EXPECT_EQ(e.number(), err::kPathFileAccess);
+      EXPECT_TRUE(e.description().contains(QStringLiteral("置き換えられたか削除されました")));
+    }
+    EXPECT_EQ(ErrorOf([] { CheckNotReplaced(1); }), err::kPathFileAccess);
+    CloseFile(1);
+    EXPECT_EQ(QFile::exists(Host("data/a.dat")), c.exists);
+    if (c.exists) {
+      EXPECT_EQ(tmp_.read("c/data/a.dat"), "new");
+    }
+  }
+}
+
+// A reader that takes no lock sees the records of finished writes only:
+// not one being written under another program's lock, nor one cut short.
+TEST_F(RecordFileTest, CommittedReaderSeesOnlyFinishedWrites) {
+  tmp_.write("c/data/r.dat", Pattern(4000));
+  ASSERT_EQ(KilledWritingRecord41(FileShare::kWriteLock), -1);
+  ASSERT_EQ(QFileInfo(Host("data/r.dat")).size(), qint64(kCutLimit));  // torn, not yet undone
+  OpenRandom(1, "C:\\data\\r.dat", kCutLen, FileShare::kReadCommitted);
+  EXPECT_EQ(FileLength(1), 4000);
+  EXPECT_EQ(RecordCount(1), 40);
+  EXPECT_EQ(GetRecords(1, 40, 5), Pattern(4000).right(kCutLen));
+  EXPECT_EQ(GetRecord(1, 41), QByteArray());
+  EXPECT_EQ(ErrorOf([] { PutRecord(1, 41, "x"); }), err::kBadFileMode);
+  // A save in another program is not kept out by the reader, and the reader
+  // keeps the length it found when it opened.
+  EXPECT_EQ(WaitChild(ForkChild([] {
+              OpenRandom(1, "C:\\data\\r.dat", kCutLen, FileShare::kWriteLock);
+              PutRecord(1, 41, QByteArray(kCutLen, 'N'));
+              CloseFile(1);
+              return 0;
+            })),
+            0);
+  EXPECT_EQ(RecordCount(1), 40);
+  CloseFile(1);
+  // Nor is a reader kept out by another program's write lock.
+  OpenRandom(2, "C:\\data\\r.dat", kCutLen, FileShare::kWriteLock);
+  EXPECT_EQ(WaitChild(ForkChild([] {
+              OpenRandom(1, "C:\\data\\r.dat", kCutLen, FileShare::kReadCommitted);
+              return GetRecord(1, 41) == QByteArray(kCutLen, 'N') ? 0 : 1;
+            })),
+            0);
 }
 
 }  // namespace
