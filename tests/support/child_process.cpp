@@ -57,11 +57,12 @@ int WaitChild(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int RunWithFileSizeLimit(long bytes, const std::function<int()>& body) {
+int RunWithFileSizeLimit(long limit, AtLimit atLimit, const std::function<int()>& body) {
   return WaitChild(ForkChild([&] {
-    ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit = {rlim_t(bytes), rlim_t(bytes)};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 90;
+    const rlimit noCore = {0, 0};
+    const rlimit size = {rlim_t(limit), rlim_t(limit)};
+    if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &size) != 0) return 90;
+    ::signal(SIGXFSZ, atLimit == AtLimit::kDie ? SIG_DFL : SIG_IGN);
     return body();
   }));
 }

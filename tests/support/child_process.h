@@ -18,10 +18,18 @@ pid_t ForkChild(const std::function<int()>& body);
 // The exit code of a child, -1 when it did not end normally.
 int WaitChild(pid_t pid);
 
-// Runs `body` in a child that may write no file past `bytes` (a write there
-// fails with EFBIG, as a full disk does) and gives its exit code; 90: the
-// limit could not be set.
-int RunWithFileSizeLimit(long bytes, const std::function<int()>& body);
+// What a child does when a write reaches its file size limit.
+enum class AtLimit {
+  kFail,  // the write fails with EFBIG, as on a full disk
+  kDie,   // the child dies right there, in the middle of the write, as if killed
+};
+
+// Runs `body` in a forked child whose files cannot grow past `limit` bytes
+// and gives its exit code: -1 when it died, 90 when the limit could not be set.
+int RunWithFileSizeLimit(long limit, AtLimit atLimit, const std::function<int()>& body);
+inline int RunWithFileSizeLimit(long limit, const std::function<int()>& body) {
+  return RunWithFileSizeLimit(limit, AtLimit::kFail, body);
+}
 
 // The user a root test drops to (nobody).
 inline constexpr uid_t kUnprivilegedUid = 65534;

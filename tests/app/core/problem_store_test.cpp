@@ -7,7 +7,7 @@
 
 #include "app/core/globals.h"
 #include "tests/app/core/problem_fixture.h"
-#include "tests/platform/files/size_limit.h"
+#include "tests/support/child_process.h"
 
 qint16 ProblemFixture::OpenProblemFileForTest(const QString& path) {
   return OpenProblemFile(view, path);

@@ -10,7 +10,7 @@
 
 #include "platform/files/record_file.h"
 #include "tests/platform/files/drive_c_test.h"
-#include "tests/platform/files/size_limit.h"
+#include "tests/support/child_process.h"
 
 #include "tests/support/qt_print.h"
 

@@ -10,7 +10,7 @@
 #include <limits>
 
 #include "tests/platform/files/drive_c_test.h"
-#include "tests/platform/files/size_limit.h"
+#include "tests/support/child_process.h"
 
 #include "tests/support/qt_print.h"
 
@@ -187,7 +187,7 @@ constexpr CutCase kCutCases[] = {
     {"append under the write lock", 4000, FileShare::kWriteLock},
 };
 constexpr int kCutLen = 100;
-constexpr rlim_t kCutLimit = 4096;
+constexpr long kCutLimit = 4096;
 
 QStringList HiddenEntries(const QString& folder) {
   const QStringList all = QDir(folder).entryList(QDir::Hidden | QDir::Files | QDir::System);
