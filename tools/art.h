@@ -18,6 +18,9 @@ QImage MakeIcon(int size);   // the program icon, size x size
 constexpr int kCharKinds = 12;
 QImage MakeCharSheet(int kind);
 QImage MakeEndStageBack();  // 400 x 300, shown stretched behind the stage results
+QImage MakeInputNameBack();  // 278 x 98 behind the learner registration
+QImage MakeProSelectBack();  // 400 x 200 behind the problem selection, seen in its top left
+QImage MakeProInputBack();   // 500 x 300 behind the problem registration, likewise
 
 // Part of the main backdrop, painted in its own file.
 void DrawSidePanel(QPainter& p);

@@ -60,6 +60,9 @@ int main(int argc, char** argv) {
       {"hakuro_32.png", art::MakeIcon(32)},
       {"hakuro_16.png", art::MakeIcon(16)},
       {"endstage_back.png", art::MakeEndStageBack().convertToFormat(QImage::Format_RGB32)},
+      {"input_name_back.png", art::MakeInputNameBack().convertToFormat(QImage::Format_RGB32)},
+      {"proselect_back.png", art::MakeProSelectBack().convertToFormat(QImage::Format_RGB32)},
+      {"proinput_back.png", art::MakeProInputBack().convertToFormat(QImage::Format_RGB32)},
   };
   bool ok = true;
   for (const auto& picture : pictures) ok = Save(dir, picture.name, picture.image) && ok;

@@ -3,10 +3,14 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/core/ProInput.h"
+#include "app/core/ProSelect.h"
 #include "app/core/globals.h"
 #include "app/core/main_window_model.h"
 #include "app/core/messages.h"
 #include "app/core/tavix01.h"
+#include "app/results/BestLank.h"
+#include "app/results/inputName.h"
 #include "app/results/score_file.h"
 #include "platform/help/help.h"
 #include "platform/ui/picture_box.h"
@@ -70,13 +74,23 @@ void tavix01::mnuFileNo_Click(int index) {
   // A failure, a cancelled dialog included, ends the item silently.
   try {
     switch (index) {
+      case 0: {
+        ProSelect dialog;
+        plat::ShowModal(dialog);
+        break;
+      }
       case 1: chooseProblemFile(); break;
       case 2: newProblemFile(); break;
+      case 3: {
+        ProInput dialog;
+        plat::ShowModal(dialog);
+        break;
+      }
       case 5: CMDialog2.ShowPrinter(); break;
       case 8:
         if (askToEnd()) endProgram();
         break;
-      default: break;  // the problem selection and registration, score printing
+      default: break;  // score printing
     }
   } catch (const std::exception&) {
   }
@@ -101,6 +115,7 @@ void tavix01::mnuModeNo_Click(int index) {
 void tavix01::mnuRecordNo_Click(int index) {
   try {
     switch (index) {
+      case 0: plat::ShowModal(InputNameWindow()); break;
       case 1: startOrResume(); break;
       case 3: pauseStudy(); break;
       case 2:
@@ -110,7 +125,15 @@ void tavix01::mnuRecordNo_Click(int index) {
           ShowCritical(QStringLiteral("まだ成績がありません！"));
         }
         break;
-      default: break;  // registration and ranking
+      case 5:
+        if (gProFileOpen != 0) {
+          BestLank ranking;
+          plat::ShowModal(ranking);
+        } else {
+          ShowCritical(msg::kNoProblemFile);
+        }
+        break;
+      default: break;
     }
   } catch (const std::exception&) {
   }

@@ -118,19 +118,21 @@ void UnloadForm(const QString& name) {
   }
 }
 
-void CentreOnScreen(QWidget& window) {
+void PlaceOnScreen(QWidget& window, double leftShare, double topShare) {
   // The frame is taken from the native window, created here if needed, so
   // that a first call and a later one agree. Where the window manager tells
-  // it only after the first show, the inner size centres well enough.
+  // it only after the first show, the inner size places it well enough.
   window.winId();
   const QWindow* handle = window.windowHandle();
   const QSize outer = window.size().grownBy(handle ? handle->frameMargins() : QMargins());
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->geometry();
-    window.move(area.x() + (area.width() - outer.width()) / 2,
-                area.y() + (area.height() - outer.height()) / 2);
+    window.move(area.x() + static_cast<int>((area.width() - outer.width()) * leftShare),
+                area.y() + static_cast<int>((area.height() - outer.height()) * topShare));
   }
 }
+
+void CentreOnScreen(QWidget& window) { PlaceOnScreen(window, 0.5, 0.5); }
 
 void ShowFormSized(Form& form, int width, int height, qint16 show) {
   form.load();
@@ -151,6 +153,33 @@ std::function<void(Form&)>& ModalHook() {
   static std::function<void(Form&)> hook;
   return hook;
 }
+
+// Notes when the program hides a window; a hide of the system's own, as
+// when the window is minimised, does not count.
+class HideWatch : public QObject {
+ public:
+  HideWatch(QWidget& window, std::function<void()> onHide)
+      : window_(window), onHide_(std::move(onHide)) {
+    window_.installEventFilter(this);
+  }
+  ~HideWatch() override { window_.removeEventFilter(this); }
+  bool hidden() const { return hidden_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide && !event->spontaneous()) {
+      hidden_ = true;
+      if (onHide_) onHide_();
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  std::function<void()> onHide_;
+  bool hidden_ = false;
+};
+
 }  // namespace
 
 void SetModalHook(std::function<void(Form&)> hook) { ModalHook() = std::move(hook); }
@@ -160,8 +189,10 @@ void ShowModal(Form& form) {
   form.load();
   if (!form.isLoaded()) return;  // its load may unload it
   if (const auto& hook = ModalHook()) {
+    HideWatch watch(form, {});
     hook(form);
-    form.unload();
+    // A window that hid itself ended its modal showing and stays loaded.
+    if (!watch.hidden()) form.unload();
     return;
   }
   form.setWindowModality(Qt::ApplicationModal);
@@ -170,7 +201,9 @@ void ShowModal(Form& form) {
   form.show();
   form.raise();
   form.activateWindow();
-  if (form.isLoaded()) loop.exec();
+  // Hiding the window ends its modal showing as unloading does.
+  HideWatch watch(form, [&loop] { loop.quit(); });
+  if (form.isLoaded() && form.isVisible()) loop.exec();
   QObject::disconnect(connection);
   form.setWindowModality(Qt::NonModal);
 }

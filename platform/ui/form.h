@@ -77,6 +77,9 @@ void UnloadForm(const QString& name);
 // Places a top-level window in the middle of the screen by its outer frame,
 // title bar and borders included.
 void CentreOnScreen(QWidget& window);
+// The same with the room the screen leaves beside and above the window
+// shared as given: left = (screen - window) x leftShare, and so on.
+void PlaceOnScreen(QWidget& window, double leftShare, double topShare);
 
 // Loads `form` when needed, gives it an inner area of width x height
 // pixels, centres it on the screen and shows it when `show` is -1.
@@ -90,9 +93,10 @@ void SetBounds(QWidget* control, int width, int height, int left, int top);
 void SetVisible(QWidget* control, qint16 flag);
 
 // Shows `form` modally: loads it, shows it and returns once it is
-// unloaded. Timer ticks are held meanwhile. With a modal hook set (tests),
-// the hook acts on the loaded form instead of a user, and a form still
-// loaded after it is unloaded.
+// unloaded or hidden (a hidden form stays loaded). Timer ticks are held
+// meanwhile. With a modal hook set (tests), the hook acts on the loaded form
+// instead of a user, and a form still loaded after it is unloaded, unless
+// the hook hid it.
 void ShowModal(Form& form);
 void SetModalHook(std::function<void(Form&)> hook);
 

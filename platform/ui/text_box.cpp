@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QValidator>
 #include <algorithm>
+#include <functional>
 
 namespace plat {
 namespace {
@@ -11,8 +12,8 @@ namespace {
 // change is followed through textChanged, so an edit can be told from it.
 class TypingLimitValidator : public QValidator {
  public:
-  TypingLimitValidator(QLineEdit* box, int limit)
-      : QValidator(box), limit_(limit), before_(box->text()) {
+  TypingLimitValidator(QLineEdit* box, int limit, std::function<int(const QString&)> measure)
+      : QValidator(box), limit_(limit), measure_(std::move(measure)), before_(box->text()) {
     connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });
   }
 
@@ -20,7 +21,9 @@ class TypingLimitValidator : public QValidator {
   mutable bool putting = false;
 
   State validate(QString& input, int& pos) const override {
-    if (putting || input.size() <= limit_ || input.size() <= before_.size()) return Acceptable;
+    if (putting) return Acceptable;
+    const int size = measure_(input);
+    if (size <= limit_ || size <= measure_(before_)) return Acceptable;
     // The edit put new text between a part kept before it and one kept after it.
     const qsizetype shorter = std::min(input.size(), before_.size());
     qsizetype head = 0;
@@ -30,16 +33,23 @@ class TypingLimitValidator : public QValidator {
            input[input.size() - 1 - tail] == before_[before_.size() - 1 - tail]) {
       ++tail;
     }
-    const qsizetype room = limit_ - (head + tail);
+    // Keeps as much of the new text as fits; the first piece that does not
+    // fit ends it, so a long paste costs no more than the limit.
+    const qsizetype added = input.size() - head - tail;
+    qsizetype kept = 0;
+    while (kept < added && measure_(input.left(head + kept + 1) + input.right(tail)) <= limit_) {
+      ++kept;
+    }
     // Refused: the box undoes the edit, and no change is signalled.
-    if (room <= 0) return Invalid;
-    input = input.left(head + room) + input.right(tail);
-    pos = static_cast<int>(head + room);
+    if (kept == 0) return Invalid;
+    input = input.left(head + kept) + input.right(tail);
+    pos = static_cast<int>(head + kept);
     return Acceptable;
   }
 
  private:
   int limit_;
+  std::function<int(const QString&)> measure_;
   QString before_;
 };
 
@@ -50,8 +60,12 @@ const TypingLimitValidator* LimitOf(const QLineEdit* box) {
 }  // namespace
 
 void SetTypingLimit(QLineEdit* box, int limit) {
+  SetTypingLimit(box, limit, [](const QString& text) { return static_cast<int>(text.size()); });
+}
+
+void SetTypingLimit(QLineEdit* box, int limit, std::function<int(const QString&)> measure) {
   delete LimitOf(box);
-  box->setValidator(new TypingLimitValidator(box, limit));
+  box->setValidator(new TypingLimitValidator(box, limit, std::move(measure)));
 }
 
 int TypingLimit(const QLineEdit* box) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QLineEdit;
 
@@ -11,6 +12,10 @@ namespace plat {
 // that does not fit is refused without a change), never a text the program
 // puts in with PutText. Qt's own maximum length would cut that text too.
 void SetTypingLimit(QLineEdit* box, int limit);
+// The same with the text's length told by `measure` (a box that feeds a
+// field of CP932 bytes counts bytes). A change stands when the text then
+// measures at most `limit`, or no more than before it.
+void SetTypingLimit(QLineEdit* box, int limit, std::function<int(const QString&)> measure);
 // The limit set with SetTypingLimit; 0 for none.
 int TypingLimit(const QLineEdit* box);
 

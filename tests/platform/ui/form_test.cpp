@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QTimer>
+#include <functional>
 #include <vector>
 
 #include "platform/ui/fake_ui_host.h"
 #include "platform/ui/form.h"
+#include "platform/ui/modal_scope.h"
 
 namespace plat {
 namespace {
@@ -112,6 +115,61 @@ TEST_F(FormRegistryTest, EndProgramRunsHooksForgetsWindowsAndQuits) {
   EXPECT_EQ(first.unloads + second.unloads, 0);
   EXPECT_TRUE(ui.quitCalled());
   EXPECT_TRUE(ui.asked().empty());
+}
+
+// A modal showing ends when the window is unloaded or hidden; a hidden one
+// stays loaded, so its next showing finds what it held.
+TEST_F(FormRegistryTest, ShowModalEndsOnUnloadOrHide) {
+  const struct {
+    const char* name;
+    bool hide;
+    qint16 loadedAfter;
+  } cases[] = {{"unloaded", false, 0}, {"hidden", true, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CountingForm form("frmModal");
+    QTimer::singleShot(0, &form, [&] {
+      EXPECT_TRUE(form.isVisible());
+      EXPECT_EQ(ModalDepth(), 1);
+      if (c.hide) {
+        form.hide();
+      } else {
+        form.unload();
+      }
+    });
+    ShowModal(form);
+    EXPECT_EQ(IsFormLoaded("frmModal"), c.loadedAfter);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(ModalDepth(), 0);
+    form.discard();
+  }
+}
+
+TEST_F(FormRegistryTest, AModalHookThatHidesTheWindowLeavesItLoaded) {
+  const struct {
+    const char* name;
+    std::function<void(Form&)> act;
+    qint16 loadedAfter;
+  } cases[] = {
+      {"shown and hidden",
+       [](Form& f) {
+         f.show();
+         f.hide();
+       },
+       -1},
+      {"shown only", [](Form& f) { f.show(); }, 0},
+      {"left alone", [](Form&) {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CountingForm form("frmHooked");
+    SetModalHook(c.act);
+    ShowModal(form);
+    SetModalHook({});
+    EXPECT_EQ(IsFormLoaded("frmHooked"), c.loadedAfter);
+    EXPECT_EQ(form.loads, 1);
+    form.discard();
+  }
 }
 
 }  // namespace

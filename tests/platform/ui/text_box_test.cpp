@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <functional>
 
+#include "platform/text/cp932.h"
 #include "tests/support/qt_print.h"
 
 namespace plat {
@@ -70,6 +71,53 @@ TEST(TypingLimitTest, RestrainsTheUserButNeverTheProgram) {
     EXPECT_EQ(box.text(), QString::fromUtf8(c.expected));
     EXPECT_EQ(changes, c.changes);
     EXPECT_TRUE(box.hasAcceptableInput());
+  }
+}
+
+// A box measured in CP932 bytes, as a box that feeds a byte field: a
+// double-byte character takes two of them.
+TEST(TypingLimitTest, AMeasureCountsWhatTheLimitHolds) {
+  struct Case {
+    const char* name;
+    const char* before;  // UTF-8
+    std::function<void(QLineEdit&)> edit;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"double-byte keys", "あ",
+       [](QLineEdit& b) {
+         Type(b, "い");
+         Type(b, "う");
+       },
+       "あい"},
+      {"a single byte left", "abc",
+       [](QLineEdit& b) {
+         Type(b, "あ");
+         Type(b, "d");
+       },
+       "abcd"},
+      {"paste keeps what fits", "a", [](QLineEdit& b) { b.insert("あいう"); }, "aあ"},
+      {"replacing a byte by two", "abcd",
+       [](QLineEdit& b) {
+         b.setSelection(0, 1);
+         b.insert("あ");
+       },
+       "abcd"},
+      {"replacing two by two", "abcd",
+       [](QLineEdit& b) {
+         b.setSelection(0, 2);
+         b.insert("あ");
+       },
+       "あcd"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QLineEdit box;
+    SetTypingLimit(&box, 4, [](const QString& text) { return int(ToCp932(text).size()); });
+    PutText(&box, QString::fromUtf8(c.before));
+    box.end(false);
+    c.edit(box);
+    EXPECT_EQ(box.text(), QString::fromUtf8(c.expected));
   }
 }
 
