@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "install/common/CKavriloProject.h"
+#include "install/common/install_move.h"
 #include "install/common/record_counts.h"
 #include "platform/error/run_error.h"
 #include "platform/files/record_file.h"
@@ -86,14 +87,14 @@ void CZorvekLog::PlusFile(const QString& n) { AppendInUse(Log_.File, Log_.FNum, 
 
 void CZorvekLog::PlusMenu(const QString& n) { AppendInUse(Log_.Menu, Log_.MNum, n); }
 
-void CZorvekLog::OutFile(const QString& Path, const CKavriloProject& n) {
+void CZorvekLog::OutFile(const QString& Path, const CKavriloProject& n, Uninstaller source) {
   const QString folder = FreeUninstallFolder(Path);
   CKavriloProject::MakePathAux(folder);
-  const QString source = plat::GetAppDir() + QStringLiteral("Zorvek.tvn");
+  const QString tvn = plat::GetAppDir() + QStringLiteral("Zorvek.tvn");
   const QString exe = folder + QStringLiteral("\\Zorvek.exe");
-  plat::CopyFile(source, exe);
+  plat::CopyFile(tvn, exe);
   MakeRunnable(exe);
-  plat::DeleteFile(source);
+  if (source == Uninstaller::kMove) DeleteSource(tvn);
   Log_.RegKey = n.ProjectName();
   gZorvekFilePath = exe;
   Register(Log_.RegKey, Log_.Title, exe);

@@ -42,8 +42,12 @@ class CZorvekLog {
   // holds no "Zorvek.log"), moves the installer's "Zorvek.tvn" there as a
   // runnable "Zorvek.exe", registers it under the Uninstall key with the
   // project's name and writes the log beside it. A project without a name is
-  // not registered: its key would be the Uninstall key itself.
-  void OutFile(const QString& Path, const CKavriloProject& n);
+  // not registered: its key would be the Uninstall key itself. A "Zorvek.tvn"
+  // whose medium does not let it go (a read-only disc) stays; with kKeep it
+  // stays in any case, for a run that failed and is to be run again.
+  enum class Uninstaller { kMove, kKeep };
+  void OutFile(const QString& Path, const CKavriloProject& n,
+               Uninstaller source = Uninstaller::kMove);
   // Replaces the whole log by the one in the file Path; a damaged file is
   // refused and leaves the log as it was.
   void ReadFile(const QString& Path);
