@@ -39,23 +39,33 @@ class ScoreBench {
   BenchFolder folder;
 };
 
-// The same file read chunk by chunk, touching every record, and nothing else.
+// The same file read as the search and the ranking read it (the same open,
+// the same chunks through the same calls), touching every record, and
+// nothing else.
 void BM_PlainRead(benchmark::State& state) {
   ScoreBench bench(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     const qint16 no = plat::FreeFile();
-    plat::OpenRandom(no, gScorePath, kScoreRecordSize, plat::FileShare::kReadShared);
+    plat::OpenRandom(no, gScorePath, kScoreRecordSize, plat::FileShare::kReadCommitted);
     const qint32 count = plat::RecordCount(no);
     qint64 sum = 0;
     QByteArray chunk;
-    for (qint32 first = 1; first <= count; first += 4096) {
-      plat::GetRecords(no, first, std::min(4096, count - first + 1), chunk);
-      for (qsizetype at = 30; at < chunk.size(); at += kScoreRecordSize) sum += chunk[at];
+    for (qint32 first = 1; first <= count; first += kScoreScanChunk) {
+      plat::GetRecords(no, first, std::min(kScoreScanChunk, count - first + 1), chunk);
+      const char* bytes = chunk.constData();
+      for (qsizetype at = 30; at < chunk.size(); at += kScoreRecordSize) sum += bytes[at];
     }
     plat::CloseFile(no);
     benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// A run that failed (a refused open, a message box) would only look fast.
+bool Failed(benchmark::State& state, const ScoreBench& bench, bool done) {
+  if (done && bench.folder.ui.asked().empty()) return false;
+  state.SkipWithError("the operation failed");
+  return true;
 }
 
 void BM_SearchScores(benchmark::State& state) {
@@ -64,6 +74,8 @@ void BM_SearchScores(benchmark::State& state) {
     SearchScores(QStringLiteral("202*"));
     benchmark::DoNotOptimize(gHitCount);
   }
+  if (Failed(state, bench, gHitCount > 0)) return;
+  state.counters["hits"] = gHitCount;
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -73,6 +85,7 @@ void BM_MakeRanking(benchmark::State& state) {
     MakeRanking();
     benchmark::DoNotOptimize(gRank[1].Points);
   }
+  if (Failed(state, bench, gRank[20].Points > 0)) return;
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -59,7 +59,7 @@ struct ProductFile {
   QString caption;  // the Program Manager item, or "" for none
 };
 
-const QString kHome = QStringLiteral("Prog\\Mitra\\Pokoricchi");
+const QString kHome = QStringLiteral("ProgMitra\\Pokoricchi");
 
 QList<ProductFile> Product(const QString& programDir) {
   QList<ProductFile> files = {

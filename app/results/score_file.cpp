@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstring>
-#include <unordered_map>
+#include <vector>
 
 #include "app/core/globals.h"
 #include "app/core/messages.h"
@@ -21,8 +22,7 @@ qint32 gHitCount = 0;
 
 namespace {
 
-// Records read per call while scanning a whole file.
-constexpr qint32 kChunk = 4096;
+ScoreRecordsReader gReadRecords = plat::GetRecords;
 
 // The busy pointer for the life of one operation, on every path out of it.
 class BusyPointer {
@@ -49,9 +49,9 @@ template <typename Visit>
 void ScanRecords(qint16 fileNo, Visit visit) {
   const qint32 count = plat::RecordCount(fileNo);
   QByteArray chunk;
-  for (qint32 first = 1; first <= count; first += kChunk) {
-    const qint32 n = std::min(kChunk, count - first + 1);
-    plat::GetRecords(fileNo, first, n, chunk);
+  for (qint32 first = 1; first <= count; first += kScoreScanChunk) {
+    const qint32 n = std::min(kScoreScanChunk, count - first + 1);
+    gReadRecords(fileNo, first, n, chunk);
     chunk.append(qsizetype(n) * kScoreRecordSize - chunk.size(), '\0');
     for (qint32 k = 0; k < n; ++k) {
       visit(first + k, QByteArrayView(chunk).sliced(qsizetype(k) * kScoreRecordSize,
@@ -60,13 +60,25 @@ void ScanRecords(qint16 fileNo, Visit visit) {
   }
 }
 
-// Opens gScorePath for reading alongside other readers; closed on scope exit.
+// Closes a file on a path that already failed or only read: the failure
+// being reported is the one that matters.
+void CloseQuietly(qint16 fileNo) {
+  try {
+    plat::CloseFile(fileNo);
+  } catch (const std::exception&) {
+  }
+}
+
+// Opens gScorePath for reading; closed on scope exit.
 class ScoreReader {
  public:
+  // No lock: a search or a ranking never makes a save fail. It reads what
+  // the saves finished before it opened, never a record still being written.
   ScoreReader() : fileNo_(plat::FreeFile()) {
-    plat::OpenRandom(fileNo_, gScorePath, kScoreRecordSize, plat::FileShare::kReadShared);
+    plat::OpenRandom(fileNo_, gScorePath, kScoreRecordSize, plat::FileShare::kReadCommitted);
   }
-  ~ScoreReader() { plat::CloseFile(fileNo_); }
+  // Nothing was written through it, so a late close failure loses nothing.
+  ~ScoreReader() { CloseQuietly(fileNo_); }
   qint16 fileNo() const { return fileNo_; }
 
  private:
@@ -120,21 +132,21 @@ Judgement Judge(QByteArrayView record, const LikePattern& like) {
 // and the hits come out in code order without sorting every one of them.
 class CodeGroups {
  public:
-  explicit CodeGroups(const LikePattern& like) : like_(like) {}
+  explicit CodeGroups(const LikePattern& like) : like_(like), slots_(256) {}
 
   void add(qint32 recNo, QByteArrayView record) {
-    quint64 key = 0;
-    std::memcpy(&key, record.data() + score_field::kLearnerCode, score_field::kLearnerCodeLen);
-    Slot& slot = cache_[(key * 0x9E3779B97F4A7C15ull) >> (64 - kCacheBits)];
-    if (!slot.valid || slot.key != key) slot = {key, groupOf(key, record), true};
-    if (slot.group >= 0) groups_[slot.group].records.push_back(recNo);
+    const int group = groupOf(record);
+    if (group >= 0) groups_[group].records.push_back(recNo);
   }
 
   // The hits by code, equal codes in file order.
   std::vector<HitEntry> hits() {
     std::stable_sort(groups_.begin(), groups_.end(),
                      [](const Group& a, const Group& b) { return a.codeNum < b.codeNum; });
+    size_t total = 0;
+    for (const Group& group : groups_) total += group.records.size();
     std::vector<HitEntry> hits;
+    hits.reserve(total);
     for (size_t g = 0; g < groups_.size();) {
       // Codes written differently ("012", "12 ") can share a number.
       size_t end = g + 1;
@@ -157,28 +169,60 @@ class CodeGroups {
     qint32 codeNum;
     std::vector<qint32> records;
   };
+  // The codes met so far, open-addressed by their five bytes; at most half
+  // full, so a code is found in a probe or two.
+  static constexpr quint64 kFree = ~0ull;  // no key: a key has five bytes
   struct Slot {
-    quint64 key = 0;
+    quint64 key = kFree;
     int group = -1;  // -1: the code does not match
-    bool valid = false;
   };
-  static constexpr int kCacheBits = 12;
 
-  int groupOf(quint64 key, QByteArrayView record) {
-    const auto [known, inserted] = known_.try_emplace(key, -1);
-    if (!inserted) return known->second;
+  static quint64 KeyOf(QByteArrayView record) {
+    const char* code = record.data() + score_field::kLearnerCode;
+    quint32 low;
+    std::memcpy(&low, code, 4);
+    return low | quint64(quint8(code[4])) << 32;
+  }
+  size_t home(quint64 key) const {
+    return size_t((key * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1);
+  }
+
+  int groupOf(QByteArrayView record) {
+    const quint64 key = KeyOf(record);
+    for (size_t at = home(key);; at = (at + 1) & (slots_.size() - 1)) {
+      if (slots_[at].key == key) return slots_[at].group;
+      if (slots_[at].key == kFree) return judge(at, key, record);
+    }
+  }
+
+  // A code met for the first time.
+  int judge(size_t at, quint64 key, QByteArrayView record) {
     const Judgement judged = Judge(record, like_);
+    int group = -1;
     if (judged.match) {
-      known->second = static_cast<int>(groups_.size());
+      group = static_cast<int>(groups_.size());
       groups_.push_back({judged.codeNum, {}});
     }
-    return known->second;
+    slots_[at] = {key, group};
+    if (++used_ * 2 > slots_.size()) grow();
+    return group;
+  }
+
+  void grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& slot : old) {
+      if (slot.key == kFree) continue;
+      size_t at = home(slot.key);
+      while (slots_[at].key != kFree) at = (at + 1) & (slots_.size() - 1);
+      slots_[at] = slot;
+    }
   }
 
   const LikePattern& like_;
   std::vector<Group> groups_;
-  std::unordered_map<quint64, int> known_;
-  std::array<Slot, 1 << kCacheBits> cache_{};
+  std::vector<Slot> slots_;  // a power of two long
+  size_t used_ = 0;
 };
 
 qint16 PointsOf(QByteArrayView record) {
@@ -187,7 +231,50 @@ qint16 PointsOf(QByteArrayView record) {
   return static_cast<qint16>(lo | (hi << 8));
 }
 
+// The records with the most points so far, highest first; a record goes
+// below every entry with as many points, so among equals the earlier one
+// stays ahead. Only the bytes are kept, to decode just the twenty at the end.
+class BestTwenty {
+ public:
+  void offer(QByteArrayView record) {
+    const qint16 points = PointsOf(record);
+    if (points > floor_) take(points, record);
+  }
+
+  // gRank(1..) from the records kept; the entries after them stay as they are.
+  void fillRank() const {
+    for (int i = 0; i < size_; ++i) {
+      gRank[i + 1] = *DecodeScoreRecord(QByteArray(best_[i].bytes.data(), kScoreRecordSize));
+    }
+  }
+
+ private:
+  static constexpr int kKept = 20;
+  struct Entry {
+    qint16 points = 0;
+    std::array<char, kScoreRecordSize> bytes;
+  };
+
+  void take(qint16 points, QByteArrayView record) {
+    int at = std::min(size_, kKept - 1);
+    for (; at > 0 && best_[at - 1].points < points; --at) best_[at] = best_[at - 1];
+    best_[at].points = points;
+    std::memcpy(best_[at].bytes.data(), record.data(), kScoreRecordSize);
+    size_ = std::min(size_ + 1, kKept);
+    if (size_ == kKept) floor_ = best_[kKept - 1].points;
+  }
+
+  std::array<Entry, kKept> best_;
+  int size_ = 0;
+  int floor_ = INT_MIN;  // a record needs more points than this to enter
+};
+
 }  // namespace
+
+void SetScoreRecordsReader(ScoreRecordsReader reader) {
+  gReadRecords = reader;
+  if (!gReadRecords) gReadRecords = plat::GetRecords;
+}
 
 qint32 CodeNumber(const QString& code) {
   const QByteArray latin = code.toLatin1();
@@ -203,7 +290,10 @@ QString GetScoreFilePath(const QString& problemPath) {
   }
   const qsizetype dot = rest.indexOf(u'.');
   if (dot < 0) throw plat::RunError(plat::err::kBadCall);
-  return gScoreDir + rest.left(dot) + QStringLiteral(".dat");
+  // A settings read error leaves the score folder empty; the scores then go
+  // to the program folder, not to wherever the program was started from.
+  const QString& folder = gScoreDir.isEmpty() ? gAppDir : gScoreDir;
+  return folder + rest.left(dot) + QStringLiteral(".dat");
 }
 
 void SaveScore() {
@@ -220,7 +310,7 @@ void SaveScore() {
     plat::CloseFile(gScoreFileNo);
     gScoreFileOpen = 0;
   } catch (const std::exception& e) {
-    if (gScoreFileOpen == -1) plat::CloseFile(gScoreFileNo);
+    if (gScoreFileOpen == -1) CloseQuietly(gScoreFileNo);
     gScoreFileOpen = 0;
     ReportFailure(e);
     return;
@@ -250,28 +340,14 @@ void SearchScores(const QString& pattern) {
 void MakeRanking() {
   for (ScoreRecord& entry : gRank) entry = BlankScoreRecord();
   BusyPointer busy;
+  BestTwenty best;
   try {
     ScoreReader reader;
-    // The best so far, highest first; a record goes below every entry with
-    // as many points, so among equals the earlier one stays ahead.
-    std::vector<std::pair<qint16, qint32>> best;  // points, record number
-    std::vector<QByteArray> bytesOf;
-    best.reserve(21);
-    ScanRecords(reader.fileNo(), [&](qint32 recNo, QByteArrayView bytes) {
-      const qint16 points = PointsOf(bytes);
-      if (best.size() == 20 && points <= best.back().first) return;
-      auto at = std::find_if(best.begin(), best.end(),
-                             [points](const auto& entry) { return entry.first < points; });
-      const auto index = at - best.begin();
-      best.insert(at, {points, recNo});
-      bytesOf.insert(bytesOf.begin() + index, bytes.toByteArray());
-      if (best.size() > 20) {
-        best.pop_back();
-        bytesOf.pop_back();
-      }
-    });
-    for (size_t i = 0; i < best.size(); ++i) gRank[int(i) + 1] = *DecodeScoreRecord(bytesOf[i]);
+    ScanRecords(reader.fileNo(), [&](qint32, QByteArrayView bytes) { best.offer(bytes); });
   } catch (const std::exception& e) {
+    best.fillRank();  // what was read before the failure stays ranked
     ReportFailure(e);
+    return;
   }
+  best.fillRank();
 }

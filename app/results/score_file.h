@@ -17,9 +17,10 @@ extern qint32 gHitCount;
 // The sort key of a code that is no whole number: after every number.
 inline constexpr qint32 kNonNumericCode = 2147483647;
 
-// The score file of a problem file: gScoreDir, the problem file's path
-// relative to the program folder cut before its first ".", then ".dat". A
-// problem file outside the program folder is known by its file name alone.
+// The score file of a problem file: gScoreDir (the program folder when it
+// is empty), the problem file's path relative to the program folder cut
+// before its first ".", then ".dat". A problem file outside the program
+// folder is known by its file name alone.
 // Throws RunError 5 when that name holds no ".".
 QString GetScoreFilePath(const QString& problemPath);
 
@@ -38,3 +39,10 @@ void MakeRanking();
 
 // The learner code as a sort key.
 qint32 CodeNumber(const QString& trimmedCode);
+
+// The search and the ranking read the file kScoreScanChunk records at a time
+// through one reader: plat::GetRecords, unless a test puts in one that fails
+// part-way. nullptr puts plat::GetRecords back.
+inline constexpr qint32 kScoreScanChunk = 4096;
+using ScoreRecordsReader = void (*)(qint16 fileNo, qint32 first, qint32 count, QByteArray& into);
+void SetScoreRecordsReader(ScoreRecordsReader reader);

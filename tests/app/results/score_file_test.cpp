@@ -6,15 +6,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "app/core/globals.h"
+#include "app/results/like_pattern.h"
 #include "app/results/results_globals.h"
 #include "platform/files/record_file.h"
 #include "platform/files/win_path.h"
 #include "platform/time/clock.h"
 #include "platform/ui/fake_ui_host.h"
+#include "tests/support/child_process.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/temp_dir.h"
 
@@ -34,6 +37,7 @@ class ScoreFileTest : public ::testing::Test {
     plat::SetClock([] { return QDateTime(QDate(2026, 12, 21), QTime(9, 30)); });
   }
   void TearDown() override {
+    SetScoreRecordsReader(nullptr);
     plat::SetClock({});
     plat::CloseAllFiles();
   }
@@ -67,16 +71,21 @@ class ScoreFileTest : public ::testing::Test {
 
 TEST_F(ScoreFileTest, ScorePathFollowsTheProblemFile) {
   gAppDir = "C:\\App\\";
-  gScoreDir = "D:\\Scores\\";
   const struct {
-    QString problem, score;
+    QString scoreDir, problem, score;
   } cases[] = {
-      {"C:\\App\\math\\unit1.pro", "D:\\Scores\\math\\unit1.dat"},
-      {"C:\\App\\unit.old\\test.pro", "D:\\Scores\\unit.dat"},
-      {"C:\\App\\a.b.pro", "D:\\Scores\\a.dat"},
-      {"E:\\other\\far.pro", "D:\\Scores\\far.dat"},
+      {"D:\\Scores\\", "C:\\App\\math\\unit1.pro", "D:\\Scores\\math\\unit1.dat"},
+      {"D:\\Scores\\", "C:\\App\\unit.old\\test.pro", "D:\\Scores\\unit.dat"},
+      {"D:\\Scores\\", "C:\\App\\a.b.pro", "D:\\Scores\\a.dat"},
+      {"D:\\Scores\\", "E:\\other\\far.pro", "D:\\Scores\\far.dat"},
+      // No score folder (the settings could not be read): the program folder.
+      {"", "C:\\App\\math\\unit1.pro", "C:\\App\\math\\unit1.dat"},
+      {"", "E:\\other\\far.pro", "C:\\App\\far.dat"},
   };
-  for (const auto& c : cases) EXPECT_EQ(GetScoreFilePath(c.problem), c.score);
+  for (const auto& c : cases) {
+    gScoreDir = c.scoreDir;
+    EXPECT_EQ(GetScoreFilePath(c.problem), c.score) << c.problem.toStdString();
+  }
   try {
     GetScoreFilePath("C:\\App\\noext");
     FAIL() << "no error";
@@ -163,11 +172,10 @@ class LockHolder {
   bool locked_ = false;
 };
 
-TEST_F(ScoreFileTest, EveryOperationIsRefusedWhileAnotherProgramSaves) {
+// Only two saves at once collide: a search or a ranking reads what the other
+// program had saved before it took its lock, and is no reason to refuse a save.
+TEST_F(ScoreFileTest, OnlyASaveIsRefusedWhileAnotherProgramSaves) {
   writeScores({Score("1", 5)});
-  gRank[1].Points = 99;
-  gHitList = {{7, 7}};
-  gHitCount = 1;
   {
     LockHolder other(dir.path("unit.dat"));
     ASSERT_TRUE(other.locked());
@@ -175,17 +183,64 @@ TEST_F(ScoreFileTest, EveryOperationIsRefusedWhileAnotherProgramSaves) {
     SearchScores("*");
     MakeRanking();
   }
-  ASSERT_EQ(ui.asked().size(), 3u);
-  for (const auto& asked : ui.asked()) {
-    EXPECT_EQ(asked.text, kBusy);
-    EXPECT_EQ(asked.title, QStringLiteral("保存エラー(70)"));
-    EXPECT_EQ(asked.icon(), plat::vbCritical);
-  }
+  ASSERT_EQ(ui.asked().size(), 1u);
+  EXPECT_EQ(ui.asked()[0].text, kBusy);
+  EXPECT_EQ(ui.asked()[0].title, QStringLiteral("保存エラー(70)"));
+  EXPECT_EQ(ui.asked()[0].icon(), plat::vbCritical);
   EXPECT_EQ(fileBytes().size(), 58);  // nothing added
-  EXPECT_EQ(gHitCount, 1);           // the earlier search stays
+  EXPECT_EQ(hitRecords(), std::vector<qint32>{1});
+  EXPECT_EQ(gRank[1].Points, 5);
   EXPECT_EQ(gScoreFileOpen, 0);
   SaveScore();  // free again
   EXPECT_EQ(fileBytes().size(), 116);
+}
+
+// 70 records (4060 bytes) and a file size limit of 4096 bytes: the next
+// record is cut after 36 of its 58 bytes.
+constexpr int kCutAfter = 70;
+constexpr long kCutLimit = 4096;
+using testing_support::AtLimit;
+using testing_support::RunWithFileSizeLimit;
+
+TEST_F(ScoreFileTest, SaveOnAFullDiskAddsNothing) {
+  writeScores(std::vector<ScoreRecord>(kCutAfter, Score("1", 5)));
+  const auto saveOnAFullDisk = [this] {
+    SaveScore();
+    const bool shown = ui.asked().size() == 1 &&
+                       ui.asked()[0].text == plat::ErrorDescription(plat::err::kDiskFull) &&
+                       ui.asked()[0].title == QStringLiteral("ミトラ 工房");
+    return shown && gScoreFileOpen == 0 ? 0 : 1;
+  };
+  EXPECT_EQ(RunWithFileSizeLimit(kCutLimit, AtLimit::kFail, saveOnAFullDisk), 0);
+  EXPECT_EQ(fileBytes().size(), kCutAfter * 58);
+  gScore = Score("2", 9);
+  SaveScore();  // the next save goes right after the last whole record
+  EXPECT_EQ(fileBytes().size(), (kCutAfter + 1) * 58);
+  EXPECT_EQ(DecodeScoreRecord(fileBytes().right(58))->Points, 9);
+}
+
+// A save killed part way leaves a torn record that no search or ranking
+// reads, and that the next save undoes before it appends.
+TEST_F(ScoreFileTest, ASaveKilledPartWayIsNeverRead) {
+  std::vector<ScoreRecord> saved;
+  for (int i = 0; i < kCutAfter; ++i) saved.push_back(Score("1", qint16(i)));
+  writeScores(saved);
+  gScore = Score("1", 999);
+  const auto killedSaving = [] {
+    SaveScore();
+    return 0;
+  };
+  ASSERT_EQ(RunWithFileSizeLimit(kCutLimit, AtLimit::kDie, killedSaving), -1);
+  ASSERT_EQ(fileBytes().size(), qint64(kCutLimit));
+  SearchScores("*");
+  EXPECT_EQ(gHitCount, kCutAfter);
+  MakeRanking();
+  EXPECT_EQ(gRank[1].Points, kCutAfter - 1);
+  EXPECT_TRUE(ui.asked().empty());
+  SaveScore();
+  EXPECT_EQ(fileBytes().size(), (kCutAfter + 1) * 58);
+  EXPECT_EQ(DecodeScoreRecord(fileBytes().right(58))->Points, 999);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"unit.dat"});
 }
 
 TEST_F(ScoreFileTest, SaveWhileThisProgramHoldsTheFileIsBusyToo) {
@@ -213,6 +268,37 @@ TEST_F(ScoreFileTest, SearchListsMatchesByCodeInFileOrder) {
   for (const auto& c : cases) {
     SearchScores(c.pattern);
     EXPECT_EQ(hitRecords(), c.records) << c.pattern.toStdString();
+  }
+}
+
+// Many learners (more codes than the search first makes room for), codes
+// written in several ways, against a plain stable sort of the matches.
+TEST_F(ScoreFileTest, SearchOfManyCodesAgreesWithAPlainSort) {
+  std::vector<ScoreRecord> records;
+  for (int i = 0; i < 3000; ++i) {
+    const int n = (i * 7919) % 700;
+    QString code = QString::number(n);
+    if (i % 5 == 1) code = QStringLiteral("0") + code;
+    if (i % 7 == 2) code = QStringLiteral(" ") + code;
+    if (n % 97 == 0) code = QStringLiteral("%1A").arg(n % 10);
+    records.push_back(Score(code, 0));
+  }
+  writeScores(records);
+  for (const QString pattern : {QStringLiteral("*"), QStringLiteral("1*"), QStringLiteral("*[05]")}) {
+    std::vector<HitEntry> expected;
+    for (size_t i = 0; i < records.size(); ++i) {
+      const QString code = records[i].LearnerCode.trimmed();
+      if (LikeMatch(code, pattern)) expected.push_back({qint32(i + 1), CodeNumber(code)});
+    }
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const HitEntry& a, const HitEntry& b) { return a.CodeNum < b.CodeNum; });
+    SearchScores(pattern);
+    ASSERT_EQ(gHitList.size(), expected.size()) << pattern.toStdString();
+    EXPECT_EQ(gHitCount, qint32(expected.size()));
+    for (size_t k = 0; k < expected.size(); ++k) {
+      ASSERT_EQ(gHitList[k].RecNo, expected[k].RecNo) << pattern.toStdString() << " hit " << k;
+      ASSERT_EQ(gHitList[k].CodeNum, expected[k].CodeNum) << pattern.toStdString() << " hit " << k;
+    }
   }
 }
 
@@ -255,6 +341,35 @@ TEST_F(ScoreFileTest, RankingKeepsTheBestTwentyEarlierFirst) {
   for (int i = 1; i <= 20; ++i) {
     EXPECT_EQ(gRank[i].LearnerCode.trimmed(), sorted[i - 1].LearnerCode) << i;
   }
+}
+
+// Reads the first chunk of a scan, then fails as a broken disk does.
+void FailAfterTheFirstChunk(qint16 fileNo, qint32 first, qint32 count, QByteArray& into) {
+  if (first > 1) throw plat::RunError(plat::err::kDeviceIo);
+  plat::GetRecords(fileNo, first, count, into);
+}
+
+TEST_F(ScoreFileTest, RankingThatFailsPartWayKeepsWhatItRanked) {
+  std::vector<ScoreRecord> records;
+  for (int i = 0; i < kScoreScanChunk; ++i) {
+    records.push_back(Score(QString::number(i), qint16((i * 37) % 1000)));
+  }
+  std::vector<ScoreRecord> firstChunk = records;
+  for (int i = 0; i < 20; ++i) records.push_back(Score("late", 5000));  // never read
+  writeScores(records);
+  SetScoreRecordsReader(FailAfterTheFirstChunk);
+  MakeRanking();
+
+  ASSERT_EQ(ui.asked().size(), 1u);
+  EXPECT_EQ(ui.asked()[0].text, plat::ErrorDescription(plat::err::kDeviceIo));
+  EXPECT_EQ(ui.asked()[0].title, QStringLiteral("ミトラ 工房"));
+  std::stable_sort(firstChunk.begin(), firstChunk.end(),
+                   [](const ScoreRecord& a, const ScoreRecord& b) { return a.Points > b.Points; });
+  for (int i = 1; i <= 20; ++i) {
+    EXPECT_EQ(gRank[i].LearnerCode.trimmed(), firstChunk[i - 1].LearnerCode) << i;
+    EXPECT_EQ(gRank[i].Points, firstChunk[i - 1].Points) << i;
+  }
+  EXPECT_EQ(gRank[21].Points, 0);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace install_test {
 namespace {
 
-const QString kHome = QStringLiteral("C:\\Program Files\\\\Mitra\\Pokoricchi");
+const QString kHome = QStringLiteral("C:\\Program Files\\Mitra\\Pokoricchi");
 const QString kGroup = QStringLiteral("C:\\WINDOWS\\ｽﾀｰﾄ ﾒﾆｭｰ\\ﾌﾟﾛｸﾞﾗﾑ\\ホルテア");
 const QString kProduct = QStringLiteral("ぽこりっち");
 
