@@ -24,7 +24,8 @@ TEST(SampleDistributionTest, HoldsEveryFileItsProjectNames) {
   for (int i = 0; i <= project.FileNum(); ++i) {
     EXPECT_TRUE(QFileInfo(dist + "/" + project.Ftitle(i)).isFile())
         << project.Ftitle(i).toStdString();
-    EXPECT_TRUE(project.NPath(i).startsWith("Prog\\")) << i;
+    // Under Program Files, with no empty folder name after its "\".
+    EXPECT_TRUE(project.NPath(i).startsWith("ProgMitra\\Pokoricchi")) << i;
     if (project.MCaption(i) != QLatin1String("Nothing")) ++items;
   }
   EXPECT_EQ(items, 2);
