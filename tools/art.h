@@ -21,6 +21,12 @@ QImage MakeEndStageBack();  // 400 x 300, shown stretched behind the stage resul
 QImage MakeInputNameBack();  // 278 x 98 behind the learner registration
 QImage MakeProSelectBack();  // 400 x 200 behind the problem selection, seen in its top left
 QImage MakeProInputBack();   // 500 x 300 behind the problem registration, likewise
+QImage MakeCareBack();       // 500 x 300 behind the care window, seen in its top left
+QImage MakeOptionsBack();    // 400 x 300 behind the options window
+QImage MakeCareCursor();     // 32 x 32 pointer over the care buttons, tip at (6, 2)
+QImage MakeCalculatorBack();  // 400 x 300 behind the calculator's keys, seen in its top left
+QImage MakeVersionBack();     // 400 x 300 behind the version box
+QImage MakePrintBar();        // 640 x 44 behind the score printing bar
 
 // Part of the main backdrop, painted in its own file.
 void DrawSidePanel(QPainter& p);

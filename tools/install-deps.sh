@@ -11,7 +11,7 @@ packages=(
   libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libfluidsynth-dev timgm6mb-soundfont
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
-  desktop-file-utils
+  desktop-file-utils poppler-utils
   xvfb xauth
   clang libclang-rt-14-dev
 )

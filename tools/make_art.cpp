@@ -63,6 +63,12 @@ int main(int argc, char** argv) {
       {"input_name_back.png", art::MakeInputNameBack().convertToFormat(QImage::Format_RGB32)},
       {"proselect_back.png", art::MakeProSelectBack().convertToFormat(QImage::Format_RGB32)},
       {"proinput_back.png", art::MakeProInputBack().convertToFormat(QImage::Format_RGB32)},
+      {"care_back.png", art::MakeCareBack().convertToFormat(QImage::Format_RGB32)},
+      {"care_cursor.png", art::MakeCareCursor()},
+      {"options_back.png", art::MakeOptionsBack().convertToFormat(QImage::Format_RGB32)},
+      {"calculator_back.png", art::MakeCalculatorBack().convertToFormat(QImage::Format_RGB32)},
+      {"version_back.png", art::MakeVersionBack().convertToFormat(QImage::Format_RGB32)},
+      {"print_bar.png", art::MakePrintBar().convertToFormat(QImage::Format_RGB32)},
   };
   bool ok = true;
   for (const auto& picture : pictures) ok = Save(dir, picture.name, picture.image) && ok;

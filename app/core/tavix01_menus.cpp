@@ -3,13 +3,16 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/core/FrmVer.h"
 #include "app/core/ProInput.h"
 #include "app/core/ProSelect.h"
 #include "app/core/globals.h"
 #include "app/core/main_window_model.h"
 #include "app/core/messages.h"
+#include "app/core/optionFm.h"
 #include "app/core/tavix01.h"
 #include "app/results/BestLank.h"
+#include "app/results/MDIprint.h"
 #include "app/results/inputName.h"
 #include "app/results/score_file.h"
 #include "platform/help/help.h"
@@ -87,10 +90,17 @@ void tavix01::mnuFileNo_Click(int index) {
         break;
       }
       case 5: CMDialog2.ShowPrinter(); break;
+      case 6:
+        if (gProFileOpen == 0) {
+          ShowCritical(msg::kNoProblemFile);
+        } else {
+          MDIprintWindow().showForm();
+        }
+        break;
       case 8:
         if (askToEnd()) endProgram();
         break;
-      default: break;  // score printing
+      default: break;
     }
   } catch (const std::exception&) {
   }
@@ -139,7 +149,20 @@ void tavix01::mnuRecordNo_Click(int index) {
   }
 }
 
-void tavix01::mnuOptionNo_Click() {}
+void tavix01::mnuOptionNo_Click() {
+  const QString answer = plat::InputBox(QStringLiteral("管理者IDを入力して下さい"), msg::kMakerTitle);
+  switch (CheckAdminAnswer(answer, gUser.AdminID)) {
+    case AdminGate::kOpen: {
+      optionFm options;
+      plat::ShowModal(options);
+      break;
+    }
+    case AdminGate::kWrongId:
+      plat::MsgBox(QStringLiteral("管理者IDが違います"), plat::vbInformation, msg::kMakerTitle);
+      break;
+    case AdminGate::kNothing: break;
+  }
+}
 
 void tavix01::mnuHelpNo_Click(int index) {
   const QString helpFile = gAppDir + QStringLiteral("hakuro.hlp");
@@ -148,5 +171,8 @@ void tavix01::mnuHelpNo_Click(int index) {
     Main_Scr->update();
   } else if (index == 1) {
     plat::ShowHelp(this, helpFile, plat::HelpCommand::kPartialKey);
+  } else if (index == 3) {
+    FrmVer box(this);
+    plat::ShowModal(box);
   }
 }

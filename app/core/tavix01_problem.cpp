@@ -2,12 +2,14 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/core/Calculator.h"
 #include "app/core/globals.h"
 #include "app/core/messages.h"
 #include "app/core/problem_store.h"
 #include "app/core/settings.h"
 #include "app/core/shared_routines.h"
 #include "app/core/tavix01.h"
+#include "app/results/PlayHakuro.h"
 #include "app/results/score_file.h"
 #include "platform/files/record_file.h"
 #include "platform/text/cp932.h"
@@ -60,7 +62,13 @@ void tavix01::Cmdbt_Click(int index) {
       case 0: marking(); break;
       case 1: hint_show(); break;
       case 2: nextQuestion(); break;
-      default: break;  // the calculator and the care window
+      case 3: CalculatorWindow().showForm(); break;
+      case 4: {
+        PlayHakuro care;  // one per opening: each starts its own count of caps
+        plat::ShowModal(care);
+        break;
+      }
+      default: break;
     }
   }
 }
