@@ -150,7 +150,7 @@ void tavix01::mnuRecordNo_Click(int index) {
 }
 
 void tavix01::mnuOptionNo_Click() {
-  const QString answer = plat::InputBox(QStringLiteral("管理者IDを入力して下さい"), msg::kMakerTitle);
+  const QString answer = plat::SecretBox(QStringLiteral("管理者IDを入力して下さい"), msg::kMakerTitle);
   switch (CheckAdminAnswer(answer, gUser.AdminID)) {
     case AdminGate::kOpen: {
       optionFm options;

@@ -105,24 +105,43 @@ int QtUiHost::msgBox(const QString& prompt, int style, const QString& title) {
   return MsgBoxAnswer(*box);
 }
 
-QString QtUiHost::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-  QDialog dialog(ActiveParent());
-  dialog.setWindowTitle(title);
-  dialog.setFont(DesignFont(kPGothic, 9));
-  auto* layout = new QVBoxLayout(&dialog);
-  auto* label = new QLabel(prompt, &dialog);
+std::unique_ptr<QDialog> MakeInputBox(const QString& prompt, const QString& title,
+                                      const QString& defaultText, bool masked, QWidget* parent) {
+  auto dialog = std::make_unique<QDialog>(parent);
+  dialog->setWindowTitle(title);
+  dialog->setFont(DesignFont(kPGothic, 9));
+  auto* layout = new QVBoxLayout(dialog.get());
+  auto* label = new QLabel(prompt, dialog.get());
   label->setWordWrap(true);
   label->setMinimumWidth(280);
-  auto* edit = new QLineEdit(defaultText, &dialog);
-  auto* buttons = new QDialogButtonBox(&dialog);
+  auto* edit = new QLineEdit(defaultText, dialog.get());
+  if (masked) edit->setEchoMode(QLineEdit::Password);
+  auto* buttons = new QDialogButtonBox(dialog.get());
   buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog.get(), &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog.get(), &QDialog::reject);
   layout->addWidget(label);
   layout->addWidget(edit);
   layout->addWidget(buttons);
-  return dialog.exec() == QDialog::Accepted ? edit->text() : QString();
+  return dialog;
+}
+
+namespace {
+
+QString RunInputBox(QDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted) return QString();
+  return dialog.findChild<QLineEdit*>()->text();
+}
+
+}  // namespace
+
+QString QtUiHost::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+  return RunInputBox(*MakeInputBox(prompt, title, defaultText, false, ActiveParent()));
+}
+
+QString QtUiHost::secretBox(const QString& prompt, const QString& title) {
+  return RunInputBox(*MakeInputBox(prompt, title, QString(), true, ActiveParent()));
 }
 
 void QtUiHost::quit() { QCoreApplication::exit(0); }

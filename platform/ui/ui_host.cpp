@@ -34,4 +34,9 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
   return Ui().inputBox(prompt, title.isEmpty() ? DefaultTitle() : title, defaultText);
 }
 
+QString SecretBox(const QString& prompt, const QString& title) {
+  ModalScope modal;
+  return Ui().secretBox(prompt, title.isEmpty() ? DefaultTitle() : title);
+}
+
 }  // namespace plat

@@ -31,6 +31,11 @@ class UiHost {
   // Asks for one line of text; Cancel gives the empty text.
   virtual QString inputBox(const QString& prompt, const QString& title,
                            const QString& defaultText) = 0;
+  // Asks for a secret, such as the administrator ID: what is typed is
+  // masked and never shown. Cancel gives the empty text.
+  virtual QString secretBox(const QString& prompt, const QString& title) {
+    return inputBox(prompt, title, QString());
+  }
   // Ends the program's event loop.
   virtual void quit() = 0;
 };
@@ -49,5 +54,6 @@ QString DefaultTitle();
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
 QString InputBox(const QString& prompt, const QString& title = QString(),
                  const QString& defaultText = QString());
+QString SecretBox(const QString& prompt, const QString& title = QString());
 
 }  // namespace plat

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -122,6 +124,17 @@ TEST(QtMsgBoxTest, EscapeClosesOnlyBoxesWithCancelOrALoneOk) {
       EXPECT_FALSE(box->isVisible());
     }
     EXPECT_EQ(MsgBoxAnswer(*box), c.answer);
+  }
+}
+
+TEST(QtInputBoxTest, ASecretIsMaskedAndAnAnswerIsNot) {
+  for (const bool masked : {false, true}) {
+    const auto box = MakeInputBox(QStringLiteral("管理者IDを入力して下さい"), QStringLiteral("ミトラ 工房"),
+                                  QString(), masked);
+    const auto* edit = box->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->echoMode(), masked ? QLineEdit::Password : QLineEdit::Normal) << masked;
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("ミトラ 工房"));
   }
 }
 
