@@ -155,6 +155,9 @@ class WriteKillTest : public ProblemFixture {
 TEST_F(WriteKillTest, EveryFinishedWriteSurvivesAKillAndNothingIsLeftBeside) {
   std::mt19937 random(20261221);
   int finished = 0, cut = 0;
+  // A slow machine (a sanitizer build, a busy host) may need longer than the
+  // usual run of an operation: the wait grows until some rounds finish work.
+  unsigned window = kLongestWorkMicros;
   for (int round = 0; round < kKills; ++round) {
     SCOPED_TRACE(round);
     int notes[2];
@@ -166,7 +169,7 @@ TEST_F(WriteKillTest, EveryFinishedWriteSurvivesAKillAndNothingIsLeftBeside) {
     ::close(notes[1]);
     std::optional<Note> first = readNote(notes[0]);
     ASSERT_TRUE(first) << "the copy did not start";
-    ::usleep(random() % kLongestWorkMicros);
+    ::usleep(random() % window);
     ::kill(copy, SIGKILL);
     ASSERT_EQ(testing_support::WaitChild(copy), -1) << "the copy stopped by itself";
     std::optional<Note> begun;
@@ -182,6 +185,7 @@ TEST_F(WriteKillTest, EveryFinishedWriteSurvivesAKillAndNothingIsLeftBeside) {
     }
     ::close(notes[0]);
     if (begun) ++cut;
+    if (finished == 0 && window < 64 * kLongestWorkMicros) window *= 2;
 
     // Opening the files again settles whatever the kill cut short.
     const qint16 problems = plat::FreeFile();
