@@ -26,8 +26,8 @@ frmBegin::frmBegin()
     : InstallDialog(QStringLiteral("frmBegin"), QStringLiteral("ｾｯﾄｱｯﾌﾟ開始"), 6030, 1185) {
   Image1 = MakeImage(client(), QStringLiteral("Image1"), true);
   Image2 = MakeImage(client(), QStringLiteral("Image2"), false);
-  // Once the raised picture is hidden, the release goes to what lies under
-  // the pointer: the pressed picture, or the window's area around it.
+  // Hiding the raised picture drops Qt's implicit grab, so the pressed
+  // picture takes the grab and the release wherever the pointer is.
   Image1->installEventFilter(this);
   Image2->installEventFilter(this);
   client()->installEventFilter(this);
@@ -61,10 +61,12 @@ bool frmBegin::eventFilter(QObject* watched, QEvent* event) {
 void frmBegin::Image2_MouseDown() {
   pressed_ = true;
   Image2->hide();
+  Image1->grabMouse();
 }
 
 void frmBegin::Image2_MouseUp() {
   pressed_ = false;
+  Image1->releaseMouse();
   Image2->show();
   hide();
   unload();

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QWindow>
 #include <functional>
 #include <map>
 
@@ -22,13 +23,16 @@
 
 namespace install_test {
 
-// A press or release of the left button in the middle of `widget`.
+// A press or release of the left button in the middle of `widget`, given to
+// its window as the display gives it, so that Qt picks the receiver.
 inline void Mouse(QWidget* widget, QEvent::Type type) {
-  const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
-  QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+  QWidget* top = widget->window();
+  top->show();
+  const QPointF at = widget->mapTo(top, QPointF(widget->width() / 2.0, widget->height() / 2.0));
+  QMouseEvent event(type, at, at, top->mapToGlobal(at), Qt::LeftButton,
                     type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                     Qt::NoModifier);
-  QCoreApplication::sendEvent(widget, &event);
+  QCoreApplication::sendEvent(top->windowHandle(), &event);
 }
 
 // The installer's windows in an InstallBox, with every box answered by a
@@ -61,8 +65,7 @@ class SetupTest : public ::testing::Test {
     if (name == u"frmBegin") {
       auto& begin = static_cast<frmBegin&>(form);
       Mouse(begin.Image2, QEvent::MouseButtonPress);
-      // The raised picture is hidden now: the release reaches the pressed one.
-      Mouse(begin.Image1, QEvent::MouseButtonRelease);
+      Mouse(begin.Image2, QEvent::MouseButtonRelease);
     }
     if (name == u"frmSetup") static_cast<frmSetup&>(form).Form_Activate();
     if (name == u"frmExit") static_cast<frmExit&>(form).Command1->click();

@@ -168,7 +168,7 @@ TEST_F(SetupTest, TheStartButtonAnswersTheMouse) {
       shownAgain = !begin.Image2->isHidden();
       SetupBack().unload();
     };
-    Mouse(begin.Image1, QEvent::MouseButtonRelease);
+    Mouse(begin.Image2, QEvent::MouseButtonRelease);
   };
   RunInstallProgram(Main);
   EXPECT_TRUE(hiddenWhilePressed);
