@@ -1,7 +1,5 @@
 #include "install/setup/setup_windows.h"
 
-#include <memory>
-
 #include "install/common/CKavriloProject.h"
 #include "install/common/frmBack.h"
 #include "install/common/install_program.h"
@@ -24,7 +22,10 @@ struct SetupWindows {
   frmExit exit;
 };
 
-std::unique_ptr<SetupWindows> gWindows;
+// Owned, and deleted only by DestroySetupWindows: when the display goes away
+// the platform ends the process from inside the event loop, and windows torn
+// down then by a static destructor would crash it.
+SetupWindows* gWindows = nullptr;
 
 }  // namespace
 
@@ -35,8 +36,15 @@ frmBegin& SetupBegin() { return gWindows->begin; }
 frmSetup& SetupProgress() { return gWindows->setup; }
 frmExit& SetupExit() { return gWindows->exit; }
 
-void CreateSetupWindows() { gWindows = std::make_unique<SetupWindows>(); }
-void DestroySetupWindows() { gWindows.reset(); }
+void CreateSetupWindows() {
+  DestroySetupWindows();
+  gWindows = new SetupWindows;
+}
+
+void DestroySetupWindows() {
+  delete gWindows;
+  gWindows = nullptr;
+}
 
 void Main() {
   if (!plat::FileExists(SetupLogPath())) {

@@ -1,7 +1,5 @@
 #include "install/uninstall/zorvek_windows.h"
 
-#include <memory>
-
 #include "install/common/frmBack.h"
 #include "install/common/install_program.h"
 #include "install/uninstall/frmBegin.h"
@@ -20,12 +18,22 @@ struct Windows {
   frmExit finish;
 };
 
-std::unique_ptr<Windows> g_windows;
+// Owned, and deleted only by DestroyWindows: when the display goes away the
+// platform ends the process from inside the event loop, and windows torn
+// down then by a static destructor would crash it.
+Windows* g_windows = nullptr;
 
 }  // namespace
 
-void CreateWindows() { g_windows = std::make_unique<Windows>(); }
-void DestroyWindows() { g_windows.reset(); }
+void CreateWindows() {
+  DestroyWindows();
+  g_windows = new Windows;
+}
+
+void DestroyWindows() {
+  delete g_windows;
+  g_windows = nullptr;
+}
 frmBack& BackForm() { return g_windows->back; }
 frmBegin& BeginForm() { return g_windows->begin; }
 frmUninstall& UninstallForm() { return g_windows->uninstall; }
