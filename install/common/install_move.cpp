@@ -4,6 +4,7 @@
 #include <linux/fs.h>
 #include <stdio.h>
 #include <sys/ioctl.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,24 @@
 namespace {
 
 using namespace plat::host_file;
+
+// Across file systems: still one copy, from the source's pages straight into
+// the target; false when the kernel cannot for these two files.
+bool SendInKernel(int from, int to) {
+  bool sent = false;
+  for (;;) {
+    const ssize_t n = ::sendfile(to, from, nullptr, 1 << 30);
+    if (n > 0) {
+      sent = true;
+      continue;
+    }
+    if (n == 0) return true;
+    if (errno == EINTR) continue;
+    if (!sent && (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) return false;
+    if (errno == EIO) Throw(plat::err::kDeviceIo);
+    ThrowWriteErrno(errno);
+  }
+}
 
 // Copies inside the kernel where the file system can (no round trip through
 // a buffer of ours); false when it cannot for these two files, before any
@@ -38,7 +57,7 @@ bool CopyInKernel(int from, int to) {
     if (errno == EINTR) continue;
     if (!copied && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ||
                     errno == EBADF || errno == EPERM)) {
-      return false;
+      return SendInKernel(from, to);
     }
     if (errno == EIO) Throw(plat::err::kDeviceIo);
     ThrowWriteErrno(errno);
