@@ -4,7 +4,6 @@
 // 223 x 237 pixels of this 400 x 300 picture; the rest continues the case.
 
 #include <QLinearGradient>
-#include <QRadialGradient>
 
 #include "art.h"
 #include "art_paint.h"
@@ -15,7 +14,6 @@ namespace {
 
 constexpr double kWidth = 400, kHeight = 300;
 constexpr double kShownWidth = 223, kShownHeight = 237;
-const QColor kOak(204, 150, 92);
 const QRectF kBoard(4, 35, 215, 158);  // behind the 4 x 5 keys
 
 void DrawCase(QPainter& p) {
@@ -46,25 +44,14 @@ void DrawBoard(QPainter& p) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(60, 36, 18, 120));
   p.drawRoundedRect(kBoard.adjusted(-1, -1, 1, 2), 4, 4);
-  QRadialGradient green(QPointF(90, 90), 220);
-  green.setColorAt(0, QColor(50, 96, 70));
-  green.setColorAt(1, QColor(30, 66, 50));
-  p.setBrush(green);
+  p.setBrush(BoardGreen(QPointF(90, 90), 220));
   p.drawRoundedRect(kBoard, 3, 3);
-  QLinearGradient shade(kBoard.topLeft(), kBoard.topLeft() + QPointF(0, 6));
-  shade.setColorAt(0, QColor(0, 0, 0, 90));
-  shade.setColorAt(1, QColor(0, 0, 0, 0));
-  p.fillRect(QRectF(kBoard.left() + 1, kBoard.top(), kBoard.width() - 2, 6), shade);
+  ShadeFromTop(p, QRectF(kBoard.left() + 1, kBoard.top(), kBoard.width() - 2, 6));
 
   Rng rng(63);
+  DrawChalkDust(p, rng, kBoard, 160, 26, 0.8);
   p.save();
   p.setClipRect(kBoard);
-  for (int i = 0; i < 160; ++i) {
-    p.setBrush(QColor(255, 255, 255, static_cast<int>(rng.Range(8, 26))));
-    p.drawEllipse(
-        QPointF(rng.Range(kBoard.left(), kBoard.right()), rng.Range(kBoard.top(), kBoard.bottom())),
-        rng.Range(0.3, 0.8), rng.Range(0.3, 0.8));
-  }
   // A faint chalk line between the number keys and the operators.
   p.setPen(QPen(QColor(255, 255, 255, 40), 1.2, Qt::DashLine, Qt::RoundCap));
   p.drawLine(QPointF(130, 40), QPointF(130, 188));

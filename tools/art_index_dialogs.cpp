@@ -12,7 +12,6 @@ namespace art {
 namespace {
 
 const QColor kWalnut(128, 84, 50);
-const QColor kOak(204, 150, 92);
 
 // Starts painting `image` as a walnut board of width x height.
 void BeginWalnut(QImage& image, QPainter& p, int width, int height) {

@@ -3,7 +3,6 @@
 // buttons, the mascot waving from the chalk tray beside a chalk drawing.
 
 #include <QLinearGradient>
-#include <QRadialGradient>
 
 #include "art.h"
 #include "art_paint.h"
@@ -13,41 +12,14 @@ namespace art {
 namespace {
 
 constexpr double kWidth = 278, kHeight = 98;
-const QColor kOak(204, 150, 92);
 const QRectF kBoard(4, 4, kWidth - 8, kHeight - 8);
 
 void DrawFrameAndBoard(QPainter& p) {
-  FillWood(p, RoundRect(QRectF(0, 0, kWidth, kHeight), 0), kOak, 23);
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(240, 200, 150, 170), 1));
-  p.drawRect(QRectF(0.5, 0.5, kWidth - 1, kHeight - 1));
-  QRadialGradient green(QPointF(110, 40), 220);
-  green.setColorAt(0, QColor(50, 96, 70));
-  green.setColorAt(1, QColor(30, 66, 50));
-  p.fillRect(kBoard, green);
-  // The frame's shadow on the board, from the top and the left.
-  QLinearGradient top(kBoard.topLeft(), kBoard.topLeft() + QPointF(0, 5));
-  top.setColorAt(0, QColor(0, 0, 0, 90));
-  top.setColorAt(1, QColor(0, 0, 0, 0));
-  p.fillRect(QRectF(kBoard.left(), kBoard.top(), kBoard.width(), 5), top);
-  QLinearGradient left(kBoard.topLeft(), kBoard.topLeft() + QPointF(4, 0));
-  left.setColorAt(0, QColor(0, 0, 0, 70));
-  left.setColorAt(1, QColor(0, 0, 0, 0));
-  p.fillRect(QRectF(kBoard.left(), kBoard.top(), 4, kBoard.height()), left);
-  p.setPen(QPen(QColor(90, 56, 30), 1));
-  p.drawRect(kBoard.adjusted(-0.5, -0.5, 0.5, 0.5));
-
   // Faint old chalk, kept light so the white caption stays crisp.
-  Rng rng(58);
+  const QRectF picture(0, 0, kWidth, kHeight);
+  DrawFramedBoard(p, {picture, picture, kBoard, 23, QPointF(110, 40), 220, 4, 58, 220});
   p.save();
   p.setClipRect(kBoard);
-  p.setPen(Qt::NoPen);
-  for (int i = 0; i < 220; ++i) {
-    p.setBrush(QColor(255, 255, 255, static_cast<int>(rng.Range(8, 24))));
-    p.drawEllipse(
-        QPointF(rng.Range(kBoard.left(), kBoard.right()), rng.Range(kBoard.top(), kBoard.bottom())),
-        rng.Range(0.3, 0.8), rng.Range(0.3, 0.8));
-  }
   p.setPen(QPen(QColor(255, 255, 255, 5), 14, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(QPointF(160, 20), QPointF(250, 14));
   p.restore();
@@ -56,24 +28,15 @@ void DrawFrameAndBoard(QPainter& p) {
 // A ledge under the left of the board, with two sticks of chalk on it.
 void DrawTray(QPainter& p) {
   const QRectF tray(3, 88, 140, 7);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 70));
-  p.drawRoundedRect(tray.translated(0, 1.5), 2, 2);
-  FillWood(p, RoundRect(tray, 2), QColor(150, 98, 58), 29);
+  DrawChalkTray(p, tray, 29);
   QLinearGradient lip(0, tray.top(), 0, tray.top() + 3);
   lip.setColorAt(0, QColor(236, 186, 130, 200));
   lip.setColorAt(1, QColor(160, 106, 62, 0));
   p.fillRect(QRectF(tray.left() + 1, tray.top(), tray.width() - 2, 3), lip);
-  const struct {
-    QRectF stick;
-    QColor colour;
-  } chalk[] = {{QRectF(86, 85.2, 17, 3.6), QColor(250, 250, 244)},
-               {QRectF(108, 85.4, 13, 3.4), QColor(255, 180, 196)}};
-  for (const auto& c : chalk) {
-    p.setPen(QPen(c.colour.darker(125), 0.6));
-    p.setBrush(c.colour);
-    p.drawRoundedRect(c.stick, 1.6, 1.6);
-  }
+  DrawChalkSticks(p,
+                  {{QRectF(86, 85.2, 17, 3.6), QColor(250, 250, 244)},
+                   {QRectF(108, 85.4, 13, 3.4), QColor(255, 180, 196)}},
+                  1.6);
 }
 
 // A star and a flower drawn in chalk, a little wobbly, as a child would.

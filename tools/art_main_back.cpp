@@ -13,7 +13,6 @@ namespace art {
 namespace {
 
 const QColor kWalnut(128, 84, 50);
-const QColor kOak(204, 150, 92);
 const QRectF kBoard(8, 38, 562, 378);  // the green surface; the question text lies on it
 
 void DrawBevel(QPainter& p, const QRectF& r, double radius, const QColor& light,
@@ -32,18 +31,7 @@ void DrawBoard(QPainter& p) {
   FillWood(p, RoundRect(frame, 5), kOak, 7);
   DrawBevel(p, frame, 5, QColor(240, 200, 150, 170), QColor(90, 56, 30));
 
-  QRadialGradient green(QPointF(220, 170), 420);
-  green.setColorAt(0, QColor(50, 96, 70));
-  green.setColorAt(1, QColor(30, 66, 50));
-  p.fillRect(kBoard, green);
-  QLinearGradient shade(kBoard.topLeft(), kBoard.topLeft() + QPointF(0, 7));
-  shade.setColorAt(0, QColor(0, 0, 0, 90));
-  shade.setColorAt(1, QColor(0, 0, 0, 0));
-  p.fillRect(QRectF(kBoard.left(), kBoard.top(), kBoard.width(), 7), shade);
-  QLinearGradient side(kBoard.topLeft(), kBoard.topLeft() + QPointF(5, 0));
-  side.setColorAt(0, QColor(0, 0, 0, 70));
-  side.setColorAt(1, QColor(0, 0, 0, 0));
-  p.fillRect(QRectF(kBoard.left(), kBoard.top(), 5, kBoard.height()), side);
+  FillBoard(p, kBoard, QPointF(220, 170), 420, 7, 5);
 
   // Old chalk: a few wiped arcs and fine dust, faint enough to keep white text crisp.
   Rng rng(42);
@@ -58,13 +46,8 @@ void DrawBoard(QPainter& p) {
                 a + QPointF(rng.Range(90, 170), rng.Range(-20, 20)));
     p.drawPath(wipe);
   }
-  p.setPen(Qt::NoPen);
-  for (int i = 0; i < 900; ++i) {
-    p.setBrush(QColor(255, 255, 255, static_cast<int>(rng.Range(8, 26))));
-    p.drawEllipse(QPointF(rng.Range(8, 570), rng.Range(38, 416)), rng.Range(0.3, 0.9),
-                  rng.Range(0.3, 0.9));
-  }
   p.restore();
+  DrawChalkDust(p, rng, kBoard, 900, 26, 0.9);
 
   const QRectF answers(476, 41, 92, 372);  // the answer column
   p.setBrush(QColor(14, 40, 28, 110));

@@ -5,9 +5,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 
 // Small painting helpers shared by the picture generators.
 namespace art {
@@ -54,6 +56,43 @@ void DrawApple(QPainter& p, QPointF centre, double radius, const Fruit& fruit = 
 // Wood: a warm gradient with wavy grain lines, clipped to `shape`.
 void FillWood(QPainter& p, const QPainterPath& shape, const QColor& base, uint32_t seed);
 QPainterPath RoundRect(const QRectF& rect, double radius);
+
+// Blackboards, as on the main window and the small boards of the dialogs.
+// The oak of their frames.
+inline const QColor kOak(204, 150, 92);
+// The green of a board, lighter round `light` and dark `radius` away from it.
+QRadialGradient BoardGreen(QPointF light, double radius);
+// The shadow of a frame's top rail falling on a board, fading down `band`.
+void ShadeFromTop(QPainter& p, const QRectF& band);
+// A board's green filling `board`, shaded `top` pixels down from the frame
+// above and `left` pixels in from the frame on the left (0: no left shade).
+void FillBoard(QPainter& p, const QRectF& board, QPointF light, double radius, double top,
+               double left);
+// Old chalk dust: `specks` faint specks over `area` and cut at its edges, of
+// alpha 8 up to `maxAlpha` and radii 0.3 up to `maxRadius`.
+void DrawChalkDust(QPainter& p, Rng& rng, const QRectF& area, int specks, double maxAlpha,
+                   double maxRadius);
+// A small board in an oak frame, as the dialogs have it: the wood fills
+// `wood` with a light edge round `edge`; the board has a dark rim and
+// `specks` specks of old chalk dust.
+struct FramedBoard {
+  QRectF wood, edge, board;
+  uint32_t woodSeed;
+  QPointF light;
+  double lightRadius;
+  double leftShade;
+  uint32_t dustSeed;
+  int specks;
+};
+void DrawFramedBoard(QPainter& p, const FramedBoard& b);
+// A wooden chalk tray along `tray`, with its shadow under it.
+void DrawChalkTray(QPainter& p, const QRectF& tray, uint32_t seed);
+struct ChalkStick {
+  QRectF stick;
+  QColor colour;
+};
+// Sticks of chalk lying on a tray, their ends rounded by `radius`.
+void DrawChalkSticks(QPainter& p, std::initializer_list<ChalkStick> sticks, double radius);
 
 // The mascot, standing on `ground` (the point under its feet), `scale` pixels per
 // design unit; the body is 60 units wide and the whole figure about 68 units tall.

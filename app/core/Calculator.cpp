@@ -21,17 +21,12 @@ namespace {
 constexpr int kClientWidth = 232 - 6;
 constexpr int kClientHeight = 265 - 25;
 
-void PlaceTwips(QWidget* control, int left, int top, int width, int height) {
-  plat::SetBounds(control, plat::TwipsToPixels(width), plat::TwipsToPixels(height),
-                  plat::TwipsToPixels(left), plat::TwipsToPixels(top));
-}
-
 QPushButton* MakeKey(QWidget* parent, const QString& caption, int left, int top, int width = 480,
                      int height = 480) {
   auto* key = new QPushButton(caption, parent);
   key->setFont(plat::DesignFont(plat::kGothic, 12, true));
   key->setFocusPolicy(Qt::NoFocus);
-  PlaceTwips(key, left, top, width, height);
+  plat::PlaceTwips(key, left, top, width, height);
   return key;
 }
 
@@ -51,7 +46,7 @@ Calculator::Calculator(QWidget* parent)
   setFont(plat::DesignFont(plat::kGothic, 9.75, false));
   Picture1 = new plat::PictureBox(client());
   Picture1->setPicture(QImage(QStringLiteral(":/pictures/calculator_back.png")));
-  PlaceTwips(Picture1, 0, 30, 3345, 3555);
+  plat::PlaceTwips(Picture1, 0, 30, 3345, 3555);
   QWidget* pic = Picture1->inner();
 
   Readout = new QLabel(QStringLiteral("0."), pic);
@@ -63,7 +58,7 @@ Calculator::Calculator(QWidget* parent)
   palette.setColor(QPalette::Window, Qt::yellow);
   palette.setColor(QPalette::WindowText, Qt::black);
   Readout->setPalette(palette);
-  PlaceTwips(Readout, 150, 90, 3000, 375);
+  plat::PlaceTwips(Readout, 150, 90, 3000, 375);
 
   const int lefts[] = {150, 750, 1350};
   const int rows[] = {1785, 1185, 585};  // 1-3, 4-6, 7-9

@@ -9,6 +9,7 @@
 #include "app/core/version_box.h"
 #include "platform/error/run_error.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/label.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/ui_host.h"
 
@@ -19,21 +20,10 @@ namespace {
 constexpr int kClientWidth = 377 - 6;
 constexpr int kClientHeight = 329 - 25;
 
-void PlaceTwips(QWidget* control, int left, int top, int width, int height) {
-  plat::SetBounds(control, plat::TwipsToPixels(width), plat::TwipsToPixels(height),
-                  plat::TwipsToPixels(left), plat::TwipsToPixels(top));
-}
-
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QColor& color, const QFont& font,
                   int left, int top, int width, int height) {
-  auto* label = new QLabel(text, parent);
-  label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, color);
-  label->setPalette(palette);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setAttribute(Qt::WA_TranslucentBackground);
-  PlaceTwips(label, left, top, width, height);
+  QLabel* label = plat::MakeLabel(parent, text, font, color, Qt::AlignLeft | Qt::AlignTop);
+  plat::PlaceTwips(label, left, top, width, height);
   return label;
 }
 
@@ -48,10 +38,10 @@ FrmVer::FrmVer(QWidget* parent) : plat::Form(QStringLiteral("FrmVer"), parent) {
   Image1 = new QLabel(area);
   Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/version_back.png")));
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  PlaceTwips(Image1, 0, 0, 6000, 4500);
+  plat::PlaceTwips(Image1, 0, 0, 6000, 4500);
   Image2 = new QLabel(area);
   Image2->setPixmap(QPixmap(QStringLiteral(":/icons/hakuro_32.png")));
-  PlaceTwips(Image2, 165, 330, 480, 480);
+  plat::PlaceTwips(Image2, 165, 330, 480, 480);
 
   // Each shadow first, so the white caption lies on top of it.
   QFont logo = plat::DesignFont(plat::kPGothic, 14.25, true);
@@ -70,7 +60,7 @@ FrmVer::FrmVer(QWidget* parent) : plat::Form(QStringLiteral("FrmVer"), parent) {
   QPalette rule = Label7->palette();
   rule.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
   Label7->setPalette(rule);
-  PlaceTwips(Label7, 540, 1620, 4305, 75);
+  plat::PlaceTwips(Label7, 540, 1620, 4305, 75);
 
   const QFont line = plat::DesignFont(plat::kPMincho, 11.25, true);
   Label1[4] =
@@ -82,7 +72,7 @@ FrmVer::FrmVer(QWidget* parent) : plat::Form(QStringLiteral("FrmVer"), parent) {
 
   Command1 = new QPushButton(QStringLiteral("ＯＫ"), area);
   Command1->setFont(plat::DesignFont(plat::kPGothic, 12, true));
-  PlaceTwips(Command1, 4500, 3735, 900, 420);
+  plat::PlaceTwips(Command1, 4500, 3735, 900, 420);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/text_box.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/ui_host.h"
 
 namespace {
@@ -54,7 +55,7 @@ constexpr std::array<int, 4> kButtonTops{915, 1380, 480, 1860};
 ProInput::ProInput() : plat::Form(QStringLiteral("ProInput")) {
   Picture1 = SetUpIndexDialog(*this, QStringLiteral("問題ファイルの登録"),
                               QStringLiteral(":/pictures/proinput_back.png"));
-  PlaceTwips(Picture1, 30, 30, 7245, 2430);
+  plat::PlaceTwips(Picture1, 30, 30, 7245, 2430);
   QWidget* pic = Picture1->inner();
   buildCaptions(pic);
   buildBoxes(pic);
@@ -64,11 +65,11 @@ void ProInput::buildCaptions(QWidget* pic) {
   for (const CaptionPlace& c : kCaptions) {
     const QString text = QString::fromUtf8(c.text);
     Label1[c.shadow] = MakeCaption(pic, text, Qt::black);
-    PlaceTwips(Label1[c.shadow], c.shadowLeft, c.shadowTop, c.shadowWidth, c.shadowHeight);
+    plat::PlaceTwips(Label1[c.shadow], c.shadowLeft, c.shadowTop, c.shadowWidth, c.shadowHeight);
   }
   for (const CaptionPlace& c : kCaptions) {
     Label1[c.white] = MakeCaption(pic, QString::fromUtf8(c.text), Qt::white);
-    PlaceTwips(Label1[c.white], c.whiteLeft, c.whiteTop, c.whiteWidth, c.whiteHeight);
+    plat::PlaceTwips(Label1[c.white], c.whiteLeft, c.whiteTop, c.whiteWidth, c.whiteHeight);
   }
 }
 
@@ -86,7 +87,7 @@ void ProInput::buildBoxes(QWidget* pic) {
       palette.setColor(QPalette::Text, darkRed);
       box->setPalette(palette);
     }
-    PlaceTwips(box, b.left, b.top, b.width, b.height);
+    plat::PlaceTwips(box, b.left, b.top, b.width, b.height);
     inputText[i] = box;
   }
   // The tab order runs down the dialog as the user reads it.
@@ -103,7 +104,7 @@ void ProInput::buildBoxes(QWidget* pic) {
   VScroll1->setValue(1);
   // Like the design's Change event: a drag counts once the thumb is let go.
   VScroll1->setTracking(false);
-  PlaceTwips(VScroll1, 5295, 480, 300, 1740);
+  plat::PlaceTwips(VScroll1, 5295, 480, 300, 1740);
   connect(VScroll1, &QScrollBar::valueChanged, this, &ProInput::VScroll1_Change);
 
   const QString captions[] = {QStringLiteral("ﾌｧｲﾙ選択"), QStringLiteral("ｷｬﾝｾﾙ"),
@@ -111,7 +112,7 @@ void ProInput::buildBoxes(QWidget* pic) {
   for (int i = 0; i < 4; ++i) {
     Command1[i] = new QPushButton(captions[i], pic);
     Command1[i]->setFont(plat::DesignFont(plat::kPMincho, 11.25, true));
-    PlaceTwips(Command1[i], 5745, kButtonTops[i], 1290, 375);
+    plat::PlaceTwips(Command1[i], 5745, kButtonTops[i], 1290, 375);
     connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
   }
 }

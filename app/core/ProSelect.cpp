@@ -14,6 +14,7 @@
 #include "platform/files/record_file.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/ui_host.h"
 
 namespace {
@@ -25,28 +26,28 @@ constexpr int kEntryRole = Qt::UserRole;
 ProSelect::ProSelect() : plat::Form(QStringLiteral("ProSelect")) {
   Picture1 = SetUpIndexDialog(*this, QStringLiteral("問題ファイルの選択"),
                               QStringLiteral(":/pictures/proselect_back.png"));
-  PlaceTwips(Picture1, -15, 0, 4365, 2925);
+  plat::PlaceTwips(Picture1, -15, 0, 4365, 2925);
   QWidget* pic = Picture1->inner();
 
   // The shadow first, so the white caption lies on top of it.
   const QString caption = QStringLiteral("演習問題を選択して下さい。");
   Label1[0] = MakeCaption(pic, caption, Qt::black);
-  PlaceTwips(Label1[0], 165, 90, 3105, 435);
+  plat::PlaceTwips(Label1[0], 165, 90, 3105, 435);
   Label1[1] = MakeCaption(pic, caption, Qt::white);
-  PlaceTwips(Label1[1], 135, 60, 3960, 285);
+  plat::PlaceTwips(Label1[1], 135, 60, 3960, 285);
 
   ProList = new QListWidget(pic);
   ProList->setFont(plat::DesignFont(plat::kPMincho, 12, true));
   ProList->setSelectionMode(QAbstractItemView::SingleSelection);
   ProList->setSortingEnabled(false);
   ProList->setUniformItemSizes(true);  // an empty title still gives a whole line
-  PlaceTwips(ProList, 135, 465, 3975, 1740);
+  plat::PlaceTwips(ProList, 135, 465, 3975, 1740);
 
   const QString captions[] = {QStringLiteral("ＯＫ"), QStringLiteral("閉じる")};
   for (int i = 0; i < 2; ++i) {
     Cmdbt[i] = new QPushButton(captions[i], pic);
     Cmdbt[i]->setFont(plat::DesignFont(plat::kPMincho, 11.25, true));
-    PlaceTwips(Cmdbt[i], 2295 + 960 * i, 2265, 855, 495);
+    plat::PlaceTwips(Cmdbt[i], 2295 + 960 * i, 2265, 855, 495);
     connect(Cmdbt[i], &QPushButton::clicked, this, [this, i] { Cmdbt_Click(i); });
   }
 }

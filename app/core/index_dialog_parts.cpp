@@ -7,6 +7,7 @@
 
 #include "platform/ui/fonts.h"
 #include "platform/ui/form.h"
+#include "platform/ui/label.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/twips.h"
 
@@ -18,20 +19,9 @@ constexpr int kTitleBar = 19;
 
 }  // namespace
 
-void PlaceTwips(QWidget* control, int left, int top, int width, int height) {
-  plat::SetBounds(control, plat::TwipsToPixels(width), plat::TwipsToPixels(height),
-                  plat::TwipsToPixels(left), plat::TwipsToPixels(top));
-}
-
 QLabel* MakeCaption(QWidget* parent, const QString& text, const QColor& color) {
-  auto* label = new QLabel(text, parent);
-  label->setFont(plat::DesignFont(plat::kPGothic, 12, true));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, color);
-  label->setPalette(palette);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setAttribute(Qt::WA_TranslucentBackground);
-  return label;
+  return plat::MakeLabel(parent, text, plat::DesignFont(plat::kPGothic, 12, true), color,
+                         Qt::AlignLeft | Qt::AlignTop);
 }
 
 plat::PictureBox* SetUpIndexDialog(plat::Form& dialog, const QString& caption,

@@ -14,9 +14,6 @@ class PictureBox;
 // What the two problem index dialogs share: their captions, their places in
 // twips, and where they stand on the screen.
 
-// Sets a control's place and size given in twips.
-void PlaceTwips(QWidget* control, int left, int top, int width, int height);
-
 // A caption in "ＭＳ Ｐゴシック" 12 pt bold on a transparent background,
 // its text at the top left as the dialogs' labels draw it.
 QLabel* MakeCaption(QWidget* parent, const QString& text, const QColor& color);

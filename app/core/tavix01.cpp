@@ -10,25 +10,15 @@
 #include "app/results/results_globals.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/form_timer.h"
+#include "platform/ui/label.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/text_box.h"
 
 using plat::DesignFont;
+using plat::MakeLabel;
 using plat::SetBounds;
 
 namespace {
-
-QLabel* MakeLabel(QWidget* parent, const QFont& font, const QColor& color,
-                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-  auto* label = new QLabel(parent);
-  label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, color);
-  label->setPalette(palette);
-  label->setAlignment(align);
-  label->setAttribute(Qt::WA_TranslucentBackground);
-  return label;
-}
 
 QLineEdit* MakeBox(QWidget* parent, const QFont& font, int maxLength, bool japaneseInput) {
   auto* box = new QLineEdit(parent);
@@ -78,12 +68,13 @@ void tavix01::buildControls() {
   DrawTimer->onTick([] { GrowChar(); });
 
   const QColor white(255, 255, 255);
-  ProTitle = MakeLabel(scr, DesignFont(plat::kPGothic, 11.25), QColor(255, 255, 0));
+  ProTitle = MakeLabel(scr, QString(), DesignFont(plat::kPGothic, 11.25), QColor(255, 255, 0));
   ProTitle->setGeometry(11, 11, 307, 18);
   // The dark copy lies one pixel up and left, beneath the white one.
-  IDLabel[1] = MakeLabel(scr, DesignFont(plat::kPGothic, 11.25, true), QColor(128, 0, 0));
+  IDLabel[1] =
+      MakeLabel(scr, QString(), DesignFont(plat::kPGothic, 11.25, true), QColor(128, 0, 0));
   IDLabel[1]->setGeometry(324, 11, 83, 18);
-  IDLabel[0] = MakeLabel(scr, DesignFont(plat::kPGothic, 11.25, true), white);
+  IDLabel[0] = MakeLabel(scr, QString(), DesignFont(plat::kPGothic, 11.25, true), white);
   IDLabel[0]->setGeometry(325, 12, 83, 18);
   for (QLabel* label : IDLabel) {
     label->setText(QStringLiteral("ファイルＩＤ"));
@@ -106,12 +97,13 @@ void tavix01::buildControls() {
     Protext[i] = MakeBox(scr, DesignFont(plat::kMincho, 12, true), 52, true);
     SetTextColor(Protext[i], Qt::black);
     Protext[i]->hide();
-    Textlb[i] = MakeLabel(scr, DesignFont(plat::kMincho, 12, true), white);
+    Textlb[i] = MakeLabel(scr, QString(), DesignFont(plat::kMincho, 12, true), white);
     Textlb[i]->hide();
     connect(Protext[i], &QLineEdit::textChanged, this, [] { gProChanged = -1; });
   }
   for (size_t i = 0; i < Anstext.size(); ++i) {
-    Anslb[i] = MakeLabel(scr, DesignFont(plat::kPGothic, 12, true), QColor(255, 255, 128));
+    Anslb[i] =
+        MakeLabel(scr, QString(), DesignFont(plat::kPGothic, 12, true), QColor(255, 255, 128));
     Anslb[i]->setText(i < 9 ? QStringLiteral("%1.").arg(i + 1) : QStringLiteral("10"));
     Anslb[i]->hide();
     Anstext[i] = MakeBox(scr, DesignFont(plat::kPGothic, 9.75, true), 7, false);
@@ -122,20 +114,21 @@ void tavix01::buildControls() {
   }
   // Shadows first, so the white titles lie on top of them.
   for (int i = 4; i < 8; ++i) {
-    Frmlabel2[i] = MakeLabel(scr, DesignFont(plat::kPMincho, 9.75, true), Qt::black,
+    Frmlabel2[i] = MakeLabel(scr, QString(), DesignFont(plat::kPMincho, 9.75, true), Qt::black,
                              Qt::AlignCenter);
   }
   for (int i = 0; i < 4; ++i) {
-    Frmlabel2[i] = MakeLabel(scr, DesignFont(plat::kPMincho, 9.75, true), white, Qt::AlignCenter);
-    Frmlabel[i] = MakeLabel(scr, DesignFont(plat::kGothic, 14.25, true), QColor(255, 0, 0),
-                            Qt::AlignCenter);
+    Frmlabel2[i] =
+        MakeLabel(scr, QString(), DesignFont(plat::kPMincho, 9.75, true), white, Qt::AlignCenter);
+    Frmlabel[i] = MakeLabel(scr, QString(), DesignFont(plat::kGothic, 14.25, true),
+                            QColor(255, 0, 0), Qt::AlignCenter);
   }
   for (int i = 0; i < 5; ++i) {
     Cmdbt[i] = new QPushButton(scr);
     Cmdbt[i]->setFont(DesignFont(plat::kPGothic, 11.25, true));
     connect(Cmdbt[i], &QPushButton::clicked, this, [this, i] { Cmdbt_Click(i); });
   }
-  KRlabel = MakeLabel(scr, DesignFont(plat::kPGothic, 12, true), white);
+  KRlabel = MakeLabel(scr, QString(), DesignFont(plat::kPGothic, 12, true), white);
   KRlabel->setGeometry(13, 421, 554, 18);
 }
 

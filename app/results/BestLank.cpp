@@ -1,13 +1,11 @@
 #include "app/results/BestLank.h"
 
-#include <QHeaderView>
 #include <QTableWidget>
 
+#include "app/results/list_grid.h"
 #include "app/results/ranking_grid.h"
 #include "app/results/results_globals.h"
 #include "app/results/score_file.h"
-#include "platform/ui/fonts.h"
-#include "platform/ui/twips.h"
 
 namespace {
 
@@ -22,28 +20,13 @@ constexpr int kGridHeight = 320;
 constexpr int kClientWidth = 606;
 constexpr int kClientHeight = 326;
 
-Qt::Alignment AlignmentOf(bool centred) {
-  return (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-}
-
 }  // namespace
 
 BestLank::BestLank() : plat::Form(QStringLiteral("BestLank")) {
   setWindowTitle(QStringLiteral("ベストランキング表示（上位２０）"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  GridList = new QTableWidget(client());
-  GridList->setObjectName(QStringLiteral("GridList"));
-  GridList->setFont(plat::DesignFont(plat::kPGothic, 9));
-  GridList->horizontalHeader()->setFont(plat::DesignFont(plat::kPGothic, 9));
-  GridList->setFrameStyle(QFrame::Box | QFrame::Plain);
-  GridList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  GridList->setSelectionMode(QAbstractItemView::SingleSelection);
-  GridList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  GridList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  GridList->verticalHeader()->hide();
-  GridList->horizontalHeader()->setSectionsClickable(false);
-  GridList->horizontalHeader()->setHighlightSections(false);
+  GridList = MakeListGrid(client(), QAbstractItemView::SingleSelection, Qt::ScrollBarAsNeeded);
   GridList->setCornerButtonEnabled(false);
 }
 
@@ -55,24 +38,7 @@ void BestLank::onLoad() {
 
 void BestLank::set_grid() {
   const auto& columns = RankingColumns();
-  const int rowHeight = plat::TwipsToPixels(kRankingRowTwips);
-  GridList->clear();
-  GridList->setRowCount(kRankingRows - 1);
-  GridList->setColumnCount(kRankingCols);
-  QHeaderView* top = GridList->horizontalHeader();
-  top->setFixedHeight(rowHeight);
-  top->setMinimumSectionSize(0);
-  top->setSectionResizeMode(QHeaderView::Fixed);
-  QHeaderView* side = GridList->verticalHeader();
-  side->setMinimumSectionSize(0);
-  side->setSectionResizeMode(QHeaderView::Fixed);
-  side->setDefaultSectionSize(rowHeight);
-  for (int c = 0; c < kRankingCols; ++c) {
-    GridList->setColumnWidth(c, plat::TwipsToPixels(columns[c].widthTwips));
-    auto* heading = new QTableWidgetItem(columns[c].heading);
-    heading->setTextAlignment(Qt::AlignCenter);
-    GridList->setHorizontalHeaderItem(c, heading);
-  }
+  SetGridColumns(GridList, kRankingRows - 1, columns, kRankingRowTwips);
   GridList->setGeometry(0, kGridTop, kGridWidth, kGridHeight);
 
   MakeRanking();
@@ -83,7 +49,7 @@ void BestLank::set_grid() {
     const auto texts = RankingRow(ranks[i - 1], gRank[i]);
     for (int c = 0; c < kRankingCols; ++c) {
       auto* cell = new QTableWidgetItem(texts[c]);
-      cell->setTextAlignment(AlignmentOf(columns[c].centred));
+      cell->setTextAlignment(columns[c].cellAlignment());
       if (c == 0) {
         // The rank column is the grid's fixed column: shaded, never selected.
         cell->setFlags(Qt::ItemIsEnabled);

@@ -13,6 +13,7 @@
 #include "platform/text/width.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/form_timer.h"
+#include "platform/ui/label.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/ui_host.h"
 
@@ -24,13 +25,7 @@ constexpr int kClientWidth = 312;
 constexpr int kClientHeight = 173;
 
 QLabel* MakeLabel(QWidget* parent, const QColor& color) {
-  auto* label = new QLabel(parent);
-  label->setFont(plat::DesignFont(plat::kPGothic, 11.25, true));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, color);
-  label->setPalette(palette);
-  label->setAttribute(Qt::WA_TranslucentBackground);
-  return label;
+  return plat::MakeLabel(parent, QString(), plat::DesignFont(plat::kPGothic, 11.25, true), color);
 }
 
 QString Digits(double value) { return plat::FullWidthDigits(plat::NumberText(value)); }

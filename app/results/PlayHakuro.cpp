@@ -12,6 +12,7 @@
 #include "platform/error/run_error.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/form_timer.h"
+#include "platform/ui/label.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/ui_host.h"
 
@@ -26,13 +27,7 @@ const char16_t* const kLabelTexts[] = {u"名  前", u"年  齢", u"学習度", u
                                        u"健康度", u"体力度", u"ﾒﾝﾀﾙ度", u"育成HP"};
 
 QLabel* MakeLabel(QWidget* parent, const QColor& color) {
-  auto* label = new QLabel(parent);
-  label->setFont(plat::DesignFont(plat::kPGothic, 11.25, true));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, color);
-  label->setPalette(palette);
-  label->setAttribute(Qt::WA_TranslucentBackground);
-  return label;
+  return plat::MakeLabel(parent, QString(), plat::DesignFont(plat::kPGothic, 11.25, true), color);
 }
 
 QLineEdit* MakeBox(QWidget* parent) {

@@ -1,12 +1,12 @@
 #include "app/results/dispPreb.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QTableWidget>
 
 #include "app/core/globals.h"
 #include "app/core/tavix01.h"
+#include "app/results/list_grid.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/twips.h"
 
@@ -24,9 +24,6 @@ struct Rule {
 };
 constexpr Rule kRules[] = {{120, 8175, 555, 3}, {105, 8175, 615, 1}};
 
-Qt::Alignment AlignmentOf(bool centred) {
-  return (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-}
 
 void DrawRules(QPainter& painter) {
   for (const Rule& rule : kRules) {
@@ -55,18 +52,7 @@ dispPreb::dispPreb(QWidget* parent) : plat::Form(QStringLiteral("dispPreb"), par
   printlabel->setGeometry(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(8040),
                           TwipsToPixels(390));
 
-  GridList = new QTableWidget(client());
-  GridList->setObjectName(QStringLiteral("GridList"));
-  GridList->setFont(plat::DesignFont(plat::kPGothic, 9));
-  GridList->horizontalHeader()->setFont(plat::DesignFont(plat::kPGothic, 9));
-  GridList->setFrameStyle(QFrame::Box | QFrame::Plain);
-  GridList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  GridList->setSelectionMode(QAbstractItemView::NoSelection);
-  GridList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  GridList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  GridList->verticalHeader()->hide();
-  GridList->horizontalHeader()->setSectionsClickable(false);
-  GridList->horizontalHeader()->setHighlightSections(false);
+  GridList = MakeListGrid(client(), QAbstractItemView::NoSelection, Qt::ScrollBarAlwaysOff);
   GridList->hide();
 }
 
@@ -82,28 +68,11 @@ void dispPreb::HideGrid() { GridList->hide(); }
 
 void dispPreb::FillGrid(const std::vector<std::array<QString, kPageCols>>& rows) {
   const auto& columns = PageColumns();
-  const int rowHeight = TwipsToPixels(kPageRowTwips);
-  GridList->clear();
-  GridList->setRowCount(static_cast<int>(rows.size()));
-  GridList->setColumnCount(kPageCols);
-  QHeaderView* top = GridList->horizontalHeader();
-  top->setFixedHeight(rowHeight);
-  top->setMinimumSectionSize(0);
-  top->setSectionResizeMode(QHeaderView::Fixed);
-  QHeaderView* side = GridList->verticalHeader();
-  side->setMinimumSectionSize(0);
-  side->setSectionResizeMode(QHeaderView::Fixed);
-  side->setDefaultSectionSize(rowHeight);
-  for (int c = 0; c < kPageCols; ++c) {
-    GridList->setColumnWidth(c, TwipsToPixels(columns[c].widthTwips));
-    auto* cell = new QTableWidgetItem(columns[c].heading);
-    cell->setTextAlignment(Qt::AlignCenter);
-    GridList->setHorizontalHeaderItem(c, cell);
-  }
+  SetGridColumns(GridList, static_cast<int>(rows.size()), columns, kPageRowTwips);
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     for (int c = 0; c < kPageCols; ++c) {
       auto* cell = new QTableWidgetItem(rows[r][c]);
-      cell->setTextAlignment(AlignmentOf(columns[c].centred));
+      cell->setTextAlignment(columns[c].cellAlignment());
       GridList->setItem(r, c, cell);
     }
   }
@@ -150,7 +119,7 @@ void dispPreb::PaintPage(QPainter& painter) const {
     for (int r = 0; r < rows; ++r) {
       const QRect cell(x, top + r * line, width, line);
       painter.drawRect(cell);
-      const Qt::Alignment align = r == 0 ? Qt::AlignCenter : AlignmentOf(columns[c].centred);
+      const Qt::Alignment align = r == 0 ? Qt::AlignCenter : columns[c].cellAlignment();
       painter.drawText(cell.adjusted(4, 0, -4, 0), align, TextMatrix(r, c));
     }
     x += width;

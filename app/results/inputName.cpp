@@ -15,6 +15,7 @@
 #include "app/results/results_globals.h"
 #include "platform/error/run_error.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/label.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/twips.h"
@@ -27,20 +28,10 @@ namespace {
 constexpr int kClientWidth = 288 - 6;
 constexpr int kClientHeight = 127 - 25;
 
-void PlaceTwips(QWidget* control, int left, int top, int width, int height) {
-  plat::SetBounds(control, plat::TwipsToPixels(width), plat::TwipsToPixels(height),
-                  plat::TwipsToPixels(left), plat::TwipsToPixels(top));
-}
-
 QLabel* MakeLabel(QWidget* parent, const QColor& color) {
-  auto* label = new QLabel(QStringLiteral("年　組　番　氏名"), parent);
-  label->setFont(plat::DesignFont(plat::kPGothic, 11.25, true));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, color);
-  label->setPalette(palette);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setAttribute(Qt::WA_TranslucentBackground);
-  return label;
+  return plat::MakeLabel(parent, QStringLiteral("年　組　番　氏名"),
+                         plat::DesignFont(plat::kPGothic, 11.25, true), color,
+                         Qt::AlignLeft | Qt::AlignTop);
 }
 
 bool PlaysSound() { return gSoundMode == -1; }
@@ -53,14 +44,14 @@ inputName::inputName(QWidget* parent) : plat::Form(QStringLiteral("inputName"), 
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   Picture1 = new plat::PictureBox(client());
   Picture1->setPicture(QImage(QStringLiteral(":/pictures/input_name_back.png")));
-  PlaceTwips(Picture1, 15, 15, 4170, 1470);
+  plat::PlaceTwips(Picture1, 15, 15, 4170, 1470);
   QWidget* pic = Picture1->inner();
 
   // The shadow first, so the white caption lies on top of it.
   Label1[1] = MakeLabel(pic, Qt::black);
-  PlaceTwips(Label1[1], 135, 120, 2490, 300);
+  plat::PlaceTwips(Label1[1], 135, 120, 2490, 300);
   Label1[0] = MakeLabel(pic, Qt::white);
-  PlaceTwips(Label1[0], 105, 105, 2925, 300);
+  plat::PlaceTwips(Label1[0], 105, 105, 2925, 300);
   Label1[0]->raise();
 
   const int lefts[] = {45, 465, 885, 1350};
@@ -76,7 +67,7 @@ inputName::inputName(QWidget* parent) : plat::Form(QStringLiteral("inputName"), 
     // counting two, so that nothing typed is cut when it is stored.
     plat::SetTypingLimit(PText[i], LearnerBoxBytes(i),
                          [i](const QString& text) { return LearnerFieldBytes(i, text); });
-    PlaceTwips(PText[i], lefts[i], 420, widths[i], 375);
+    plat::PlaceTwips(PText[i], lefts[i], 420, widths[i], 375);
     PText[i]->installEventFilter(this);
   }
 
@@ -86,7 +77,7 @@ inputName::inputName(QWidget* parent) : plat::Form(QStringLiteral("inputName"), 
   for (int i = 0; i < 2; ++i) {
     Cmd1[i] = new QPushButton(captions[i], pic);
     Cmd1[i]->setFont(plat::DesignFont(plat::kPGothic, 11.25, true));
-    PlaceTwips(Cmd1[i], buttonLefts[i], 945, buttonWidths[i], 405);
+    plat::PlaceTwips(Cmd1[i], buttonLefts[i], 945, buttonWidths[i], 405);
     connect(Cmd1[i], &QPushButton::clicked, this, [this, i] { Cmd1_Click(i); });
   }
 }

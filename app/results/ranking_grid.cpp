@@ -1,7 +1,7 @@
 #include "app/results/ranking_grid.h"
 
-const std::array<RankingColumn, kRankingCols>& RankingColumns() {
-  static const std::array<RankingColumn, kRankingCols> columns = {{
+const std::array<GridColumn, kRankingCols>& RankingColumns() {
+  static const std::array<GridColumn, kRankingCols> columns = {{
       {QStringLiteral("順位"), 600, true},
       {QStringLiteral("年"), 600, true},
       {QStringLiteral("組"), 600, true},

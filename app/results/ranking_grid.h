@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/core/bounded_array.h"
+#include "app/results/grid_column.h"
 #include "app/results/score_record.h"
 
 // What the ranking window's grid shows: a row of headings over the 20 best
@@ -13,12 +14,7 @@ inline constexpr int kRankingRows = 21;  // row 0 holds the headings
 inline constexpr int kRankingCols = 8;
 inline constexpr int kRankingRowTwips = 300;
 
-struct RankingColumn {
-  QString heading;
-  int widthTwips;
-  bool centred;  // else left-aligned; every heading is centred
-};
-const std::array<RankingColumn, kRankingCols>& RankingColumns();
+const std::array<GridColumn, kRankingCols>& RankingColumns();
 
 // The ranks of entries 1 to 20 of `rank`: an entry with the points of the one
 // above it shares its rank, any other takes its own row number, so 70, 70,

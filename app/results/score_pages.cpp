@@ -6,8 +6,8 @@
 #include "platform/error/run_error.h"
 #include "platform/files/record_file.h"
 
-const std::array<PageColumn, kPageCols>& PageColumns() {
-  static const std::array<PageColumn, kPageCols> columns = {{
+const std::array<GridColumn, kPageCols>& PageColumns() {
+  static const std::array<GridColumn, kPageCols> columns = {{
       {QStringLiteral("年"), 600, true},
       {QStringLiteral("組"), 600, true},
       {QStringLiteral("番"), 600, true},

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "app/results/grid_column.h"
 #include "app/results/score_file.h"
 #include "app/results/score_record.h"
 
@@ -15,12 +16,7 @@ inline constexpr int kPageCols = 7;
 inline constexpr int kPageRowTwips = 300;   // each row's own height
 inline constexpr int kPageLineTwips = 315;  // the room a row takes in the grid
 
-struct PageColumn {
-  QString heading;
-  int widthTwips;
-  bool centred;  // else left-aligned; every heading is centred
-};
-const std::array<PageColumn, kPageCols>& PageColumns();
+const std::array<GridColumn, kPageCols>& PageColumns();
 
 // The search pattern of the year, class and seat boxes: their texts without
 // blanks around, joined; "*" when that leaves nothing.

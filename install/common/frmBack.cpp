@@ -11,16 +11,15 @@
 #include "install/common/qt_back_window.h"
 #include "platform/error/run_error.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/label.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/ui_host.h"
 
 namespace {
 
 QLabel* MakeTitleLabel(QWidget* parent, const QColor& colour) {
-  auto* label = new QLabel(parent);
-  label->setFont(plat::DesignFont(plat::kPGothic, 27.75, true));
-  SetLabelColour(label, colour);
-  return label;
+  return plat::MakeLabel(parent, QString(), plat::DesignFont(plat::kPGothic, 27.75, true), colour);
 }
 
 }  // namespace
@@ -35,15 +34,15 @@ frmBack::frmBack(Music music) : plat::Form(QStringLiteral("frmBack")), music_(mu
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   picImage = new plat::PictureBox(client());
   picImage->setObjectName(QStringLiteral("picImage"));
-  PlaceTwips(picImage, 0, 720, 375, 375);
+  plat::PlaceTwips(picImage, 0, 720, 375, 375);
   picImage->hide();
   // The white twin first, so that the black title lies over it.
   lblTitleWhite = MakeTitleLabel(client(), Qt::white);
   lblTitleWhite->setObjectName(QStringLiteral("lblTitleWhite"));
-  PlaceTwips(lblTitleWhite, 120, 120, 195, 555);
+  plat::PlaceTwips(lblTitleWhite, 120, 120, 195, 555);
   lblTitle = MakeTitleLabel(client(), Qt::black);
   lblTitle->setObjectName(QStringLiteral("lblTitle"));
-  PlaceTwips(lblTitle, 120, 135, 195, 555);
+  plat::PlaceTwips(lblTitle, 120, 135, 195, 555);
   back_ = std::make_unique<QtBackWindow>(client(), picImage, lblTitle, lblTitleWhite);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     connect(screen, &QScreen::availableGeometryChanged, this, [this] {

@@ -3,20 +3,10 @@
 #include "platform/ui/form.h"
 
 class QCloseEvent;
-class QColor;
-class QLabel;
 class QWidget;
 
-// The dialogs of the install programs are laid out in twips; a place or size
-// becomes the nearest pixel, so that a white twin label 10 twips below its
-// black one still shows as a one-pixel edge.
-int TwipsPx(int twips);
-// Places a control by its left, top, width and height in twips.
-void PlaceTwips(QWidget* control, int left, int top, int width, int height);
-
-// A label's text colour; the label draws no background of its own, so it
-// lies on whatever is under it as the designed transparent labels do.
-void SetLabelColour(QLabel* label, const QColor& colour);
+// The dialogs of the install programs are laid out in twips
+// (plat::PlaceTwips), each place at the nearest pixel.
 
 // Centres a window on the screen when it is neither minimised nor maximised;
 // each dialog's load calls it first.

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/error/run_error.h"
-#include "platform/files/host_file.h"
+#include "platform/files/host_io.h"
 #include "platform/files/record_file.h"
 #include "platform/files/win_path.h"
 

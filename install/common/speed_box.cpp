@@ -24,6 +24,6 @@ plat::PictureBox* MakeSpeedBox(QWidget* parent, int leftTwips, int topTwips) {
   auto* box = new plat::PictureBox(parent, true);
   box->setObjectName(QStringLiteral("picSpeed"));
   box->setBackColor(parent->palette().color(QPalette::Window));
-  PlaceTwips(box, leftTwips, topTwips, kSpeedBoxWidth, 255);
+  plat::PlaceTwips(box, leftTwips, topTwips, kSpeedBoxWidth, 255);
   return box;
 }

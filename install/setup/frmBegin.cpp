@@ -9,6 +9,7 @@
 #include "install/setup/frmSetup.h"
 #include "install/setup/setup_windows.h"
 #include "install/setup/start_button_art.h"
+#include "platform/ui/twips.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ QLabel* MakeImage(QWidget* parent, const QString& name, bool pressed) {
   auto* image = new QLabel(parent);
   image->setObjectName(name);
   image->setPixmap(QPixmap::fromImage(StartButtonPicture(pressed)));
-  PlaceTwips(image, 120, 120, 960, 900);
+  plat::PlaceTwips(image, 120, 120, 960, 900);
   return image;
 }
 
@@ -32,10 +33,10 @@ frmBegin::frmBegin()
   Image2->installEventFilter(this);
   client()->installEventFilter(this);
   Label1 = new QLabel(QStringLiteral("←このボタンを押すとｾｯﾄｱｯﾌﾟを開始します"), client());
-  PlaceTwips(Label1, 1200, 240, 3240, 180);
+  plat::PlaceTwips(Label1, 1200, 240, 3240, 180);
   Label1->adjustSize();
   Command2 = new QPushButton(QStringLiteral("中断 X"), client());
-  PlaceTwips(Command2, 4560, 600, 1215, 375);
+  plat::PlaceTwips(Command2, 4560, 600, 1215, 375);
   connect(Command2, &QPushButton::clicked, this, &frmBegin::Command2_Click);
 }
 

@@ -11,6 +11,7 @@
 #include "install/common/speed_progress.h"
 #include "install/setup/frmExit.h"
 #include "install/setup/setup_windows.h"
+#include "platform/ui/label.h"
 #include "platform/ui/twips.h"
 
 namespace {
@@ -18,11 +19,11 @@ namespace {
 // A caption of two labels: the black one over its white twin 10 twips lower.
 void MakeCaption(QWidget* parent, std::array<QLabel*, 2>& pair, const QString& text, int top) {
   pair[1] = new QLabel(text, parent);
-  SetLabelColour(pair[1], Qt::white);
-  PlaceTwips(pair[1], 240, top + 10, 1215, 255);
+  plat::SetLabelColour(pair[1], Qt::white);
+  plat::PlaceTwips(pair[1], 240, top + 10, 1215, 255);
   pair[0] = new QLabel(text, parent);
-  SetLabelColour(pair[0], Qt::black);
-  PlaceTwips(pair[0], 240, top, 1215, 255);
+  plat::SetLabelColour(pair[0], Qt::black);
+  plat::PlaceTwips(pair[0], 240, top, 1215, 255);
 }
 
 // A path label: a path longer than the label loses its middle, not its
@@ -47,13 +48,13 @@ frmSetup::frmSetup()
   MakeCaption(client(), Label2, QStringLiteral("ｺﾋﾟｰ先ﾌｧｲﾙ名："), 600);
   lblOldPath = new PathLabel(client());
   lblOldPath->setObjectName(QStringLiteral("lblOldPath"));
-  PlaceTwips(lblOldPath, 1575, 255, 4095, 255);
+  plat::PlaceTwips(lblOldPath, 1575, 255, 4095, 255);
   lblNewPath = new PathLabel(client());
   lblNewPath->setObjectName(QStringLiteral("lblNewPath"));
-  PlaceTwips(lblNewPath, 1575, 615, 4095, 255);
+  plat::PlaceTwips(lblNewPath, 1575, 615, 4095, 255);
   lblDDEControl = new QLabel(client());
   lblDDEControl->setObjectName(QStringLiteral("lblDDE"));
-  PlaceTwips(lblDDEControl, 0, 1080, 1215, 255);
+  plat::PlaceTwips(lblDDEControl, 0, 1080, 1215, 255);
   picSpeed = MakeSpeedBox(client(), 480, 1080);
 }
 
@@ -63,7 +64,7 @@ void frmSetup::onLoad() {
   greyed_ = false;
   drawn_.invalidate();
   shownColumn_ = -1;
-  for (auto* caption : {Label1[0], Label2[0]}) SetLabelColour(caption, Qt::black);
+  for (auto* caption : {Label1[0], Label2[0]}) plat::SetLabelColour(caption, Qt::black);
   lblOldPath->clear();
   lblNewPath->clear();
   picSpeed->setBackColor(palette().color(QPalette::Window));
@@ -109,7 +110,7 @@ void frmSetup::ShowPaths(const QString& oldPath, const QString& newPath) {
 void frmSetup::GreyCaptions() {
   greyed_ = true;
   for (auto* caption : {Label1[0], Label2[0]}) {
-    SetLabelColour(caption, QColor(0x80, 0x80, 0x80));
+    plat::SetLabelColour(caption, QColor(0x80, 0x80, 0x80));
     caption->repaint();
   }
 }

@@ -47,12 +47,12 @@ frmText::frmText() : plat::Form(QStringLiteral("frmText")) {
   QPalette palette = txtText->palette();
   palette.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
   txtText->setPalette(palette);
-  PlaceTwips(txtText, 0, 0, 6255, 735);
+  plat::PlaceTwips(txtText, 0, 0, 6255, 735);
   Command1 = new QPushButton(QStringLiteral("確認"), client());
   Command1->setObjectName(QStringLiteral("Command1"));
-  PlaceTwips(Command1, 720, 840, 1215, 375);
+  plat::PlaceTwips(Command1, 720, 840, 1215, 375);
   connect(Command1, &QPushButton::clicked, this, &frmText::Command1_Click);
-  setClientSize(TwipsPx(6300), TwipsPx(4395));
+  setClientSize(plat::TwipsToNearestPixels(6300), plat::TwipsToNearestPixels(4395));
   // A sizable window: the inner area follows the frame from here on.
   layout()->setSizeConstraint(QLayout::SetNoConstraint);
   client()->setMinimumSize(0, 0);
@@ -77,8 +77,9 @@ void frmText::Form_Resize() {
   const ReadMeLayout l = ReadMeLayoutFor(plat::PixelsToTwips(inner.width()) + kFrameWidthTwips,
                                          plat::PixelsToTwips(inner.height()) + kFrameHeightTwips,
                                          plat::PixelsToTwips(Command1->width()));
-  txtText->resize(TwipsPx(l.textWidth), TwipsPx(l.textHeight));
-  Command1->move(TwipsPx(l.buttonLeft), TwipsPx(l.buttonTop));
+  txtText->resize(plat::TwipsToNearestPixels(l.textWidth),
+                  plat::TwipsToNearestPixels(l.textHeight));
+  Command1->move(plat::TwipsToNearestPixels(l.buttonLeft), plat::TwipsToNearestPixels(l.buttonTop));
 }
 
 void frmText::Command1_Click() { unload(); }

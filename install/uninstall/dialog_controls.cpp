@@ -4,13 +4,14 @@
 #include <QPushButton>
 
 #include "install/common/install_dialog.h"
+#include "platform/ui/twips.h"
 
 QLabel* MakeAutoLabel(QWidget* parent, const QString& text, int left, int top) {
   auto* label = new QLabel(parent);
   // Paths and titles from the log are shown as written, never read as markup.
   label->setTextFormat(Qt::PlainText);
   label->setAttribute(Qt::WA_TranslucentBackground);
-  label->move(TwipsPx(left), TwipsPx(top));
+  label->move(plat::TwipsToNearestPixels(left), plat::TwipsToNearestPixels(top));
   label->setText(text);
   label->adjustSize();
   return label;
@@ -19,7 +20,7 @@ QLabel* MakeAutoLabel(QWidget* parent, const QString& text, int left, int top) {
 QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int top) {
   auto* button = new QPushButton(caption, parent);
   button->setAutoDefault(false);
-  PlaceTwips(button, left, top, 1215, 375);
+  plat::PlaceTwips(button, left, top, 1215, 375);
   return button;
 }
 

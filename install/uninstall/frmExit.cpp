@@ -11,6 +11,7 @@
 #include "install/uninstall/zorvek_windows.h"
 #include "platform/error/run_error.h"
 #include "platform/files/win_path.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/ui_host.h"
 
 namespace zorvek {
@@ -23,7 +24,7 @@ frmExit::frmExit() : InstallDialog(QStringLiteral("frmExit"), QStringLiteral("�
   lblPath = MakeAutoLabel(client(), QString(), 120, 720);
   lblPath->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lblPath->setWordWrap(true);
-  PlaceTwips(lblPath, 120, 720, 4815, 975);
+  plat::PlaceTwips(lblPath, 120, 720, 4815, 975);
   Command1 = MakeButton(client(), QStringLiteral("確認"), 1920, 1800);
   connect(Command1, &QPushButton::clicked, this, &frmExit::Command1_Click);
 }

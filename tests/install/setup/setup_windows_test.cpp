@@ -9,6 +9,7 @@
 #include "install/common/install_program.h"
 #include "install/common/speed_box.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/twips.h"
 #include "tests/install/setup/setup_fixture.h"
 
 namespace install_test {
@@ -33,8 +34,11 @@ void PutProduct(const InstallBox& box, const QString& readMe = "はじめにお�
   box.put("c/dist/Setup.log", EncodeInstallProject(p.ProjectData()));
 }
 
+using plat::TwipsToNearestPixels;
+
 QRect Twips(int left, int top, int width, int height) {
-  return QRect(TwipsPx(left), TwipsPx(top), TwipsPx(width), TwipsPx(height));
+  return QRect(TwipsToNearestPixels(left), TwipsToNearestPixels(top), TwipsToNearestPixels(width),
+               TwipsToNearestPixels(height));
 }
 
 TEST_F(SetupTest, WithoutSetupLogTheThreeBoxesAndNothingElse) {
@@ -314,12 +318,12 @@ TEST_F(SetupTest, TheReadMeFollowsItsWindow) {
     EXPECT_EQ(text.txtText->toPlainText(), "一行目\n二行目");
     EXPECT_TRUE(text.txtText->isReadOnly());
     EXPECT_EQ(text.txtText->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
-    EXPECT_EQ(text.txtText->size(), QSize(TwipsPx(6290), TwipsPx(3800)));
-    EXPECT_EQ(text.Command1->pos(), QPoint(TwipsPx(2602), TwipsPx(3900)));
+    EXPECT_EQ(text.txtText->size(), QSize(TwipsToNearestPixels(6290), TwipsToNearestPixels(3800)));
+    EXPECT_EQ(text.Command1->pos(), QPoint(TwipsToNearestPixels(2602), TwipsToNearestPixels(3900)));
     // Made smaller than the box's margins, it keeps working.
     text.resize(4, 20);
     QCoreApplication::processEvents();
-    EXPECT_EQ(text.txtText->size(), QSize(TwipsPx(60 + 120 - 130), 0));
+    EXPECT_EQ(text.txtText->size(), QSize(TwipsToNearestPixels(60 + 120 - 130), 0));
     // Its close box only closes it.
     text.close();
     EXPECT_FALSE(text.isLoaded());
