@@ -88,7 +88,10 @@ QByteArray ReadWholeFile(const QString& winPath) {
 }
 
 void WriteWholeFile(const QString& winPath, const QByteArray& bytes) {
-  const QString host = InExistingFolder(winPath);
+  WriteWholeHostFile(InExistingFolder(winPath), bytes);
+}
+
+void WriteWholeHostFile(const QString& host, const QByteArray& bytes) {
   RefuseReadOnly(host);
   struct stat st;
   const bool existed = ::stat(Native(host).constData(), &st) == 0;

@@ -84,6 +84,9 @@ QByteArray ReadWholeFile(const QString& winPath);
 // renamed over it: the file is always the old one or the whole new one. The
 // work files of earlier writes killed part way are removed first.
 void WriteWholeFile(const QString& winPath, const QByteArray& bytes);
+// The same for a host path, for files that no Windows path names (the
+// registry's); its folder must exist (76 otherwise).
+void WriteWholeHostFile(const QString& hostPath, const QByteArray& bytes);
 
 // Deletes a file (53 when missing).
 void DeleteFile(const QString& winPath);

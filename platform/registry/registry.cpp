@@ -1,7 +1,5 @@
 #include "platform/registry/registry.h"
 
-#include <algorithm>
-
 #include "platform/registry/registry_storage.h"
 #include "platform/text/cp932.h"
 
@@ -16,17 +14,10 @@ QString AsAnsi(const QString& text) {
   return FromCp932(ToCp932(nul < 0 ? text : text.left(nul)));
 }
 
-bool IsControl(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }
-
 // The key names of a path, or nullopt for a path that names no key of its
 // own: empty, with an empty part, or with a control character.
 std::optional<QStringList> KeyParts(const QString& subKey) {
-  if (subKey.isEmpty()) return std::nullopt;
-  const QStringList parts = AsAnsi(subKey).split(u'\\');
-  for (const QString& part : parts) {
-    if (part.isEmpty() || std::any_of(part.begin(), part.end(), IsControl)) return std::nullopt;
-  }
-  return parts;
+  return registry::SplitPath(AsAnsi(subKey));
 }
 
 // The stored key of a path for the reading calls; "" is the root.

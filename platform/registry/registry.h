@@ -21,28 +21,46 @@ namespace plat {
 // character; so no call ever opens, writes or deletes the root through an
 // empty name. The empty value name is the key's default value.
 //
-// Storage. The whole registry is one UTF-8 text file, by default
-// <host folder of drive C:>/WINDOWS/hakuro-registry.txt (the Windows folder
+// Storage. The whole registry is one JSON document in UTF-8, by default
+// <host folder of drive C:>/WINDOWS/hakuro-registry.json (the Windows folder
 // "C:\WINDOWS" of the drive table, made when missing); the environment
 // variable HAKURO_REGISTRY_FILE, read at every call, names another host file.
 // Key names never become host paths. The file reads:
 //
-//   HAKURO REGISTRY 1
-//   [HKEY_LOCAL_MACHINE\SOFTWARE]
-//   [HKEY_LOCAL_MACHINE\SOFTWARE\Tovensoft]
-//   "DisplayName"="サンプル"
-//   @="the default value"
+//   {
+//       "HKEY_LOCAL_MACHINE": [
+//           {
+//               "key": "SOFTWARE",
+//               "values": [
+//               ]
+//           },
+//           {
+//               "key": "SOFTWARE\\Tovensoft",
+//               "values": [
+//                   {
+//                       "data": "サンプル",
+//                       "name": "DisplayName",
+//                       "type": "REG_SZ"
+//                   }
+//               ]
+//           }
+//       ],
+//       "format": "HAKURO REGISTRY",
+//       "version": 1
+//   }
 //
-// one "[HKEY_LOCAL_MACHINE\path]" line per key, parents before children, each
-// followed by its values as "name"="data" lines (@ for the default value).
-// Inside quotes "\\", "\"", "\n", "\r", "\t" and "\uXXXX" (other control
-// characters) are escapes. Blank lines and lines starting with ";" are skipped;
-// line ends may be LF or CR LF. A file that does not read this way is never
-// overwritten: every call then fails with kStorageFailed and leaves it as it is.
+// one entry per key, in the order of their case-folded paths (parents before
+// children), each with its values in the order first set ("" names the
+// default value). Written indented, members in name order, so one registry
+// always gives the same bytes. A missing file is an empty registry; a leading
+// UTF-8 byte order mark is skipped. A file that does not read this way (not
+// JSON, empty or cut short, a member missing or more, another type, a key
+// path refused as above) is never overwritten: every call then fails with
+// kStorageFailed and leaves it as it is.
 //
 // Every change reads the file, changes it and writes it back through
-// WriteWholeFile (beside it, synced, renamed over it), under an exclusive lock
-// on the lock file "<file>.lock", so that processes writing at once lose
+// WriteWholeHostFile (beside it, synced, renamed over it), under an exclusive
+// lock on the lock file "<file>.lock", so that processes writing at once lose
 // nothing, a reader always sees a whole file and a write that fails (a full
 // disk: kStorageFailed) leaves the old file. The file keeps its mode.
 

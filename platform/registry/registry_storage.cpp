@@ -9,7 +9,7 @@
 #include <QFileInfo>
 
 #include "platform/error/run_error.h"
-#include "platform/files/host_file.h"
+#include "platform/files/host_io.h"
 #include "platform/files/record_file.h"
 #include "platform/files/win_path.h"
 
@@ -19,41 +19,36 @@ QString RegistryFilePath() {
   const QString override = qEnvironmentVariable("HAKURO_REGISTRY_FILE");
   if (!override.isEmpty()) return QDir::cleanPath(QDir::current().absoluteFilePath(override));
   if (DriveHostFolder(u'C').isEmpty()) return QString();
-  return ToHostPath(WindowsDir() + QStringLiteral("\\hakuro-registry.txt"));
+  return ToHostPath(WindowsDir() + QStringLiteral("\\hakuro-registry.json"));
 }
 
 namespace registry {
 namespace {
 
+using host_file::Fd;
 using host_file::Native;
 
-using host_file::Fd;
-
-// The whole file; empty when it does not exist yet.
-std::optional<QByteArray> ReadBytes(const QString& path) {
+// The stored tree; an empty one when the file does not exist yet.
+std::optional<Tree> Read(const QString& path) {
   const Fd file(::open(Native(path).constData(), O_RDONLY | O_CLOEXEC));
-  if (file.fd < 0) return errno == ENOENT ? std::optional<QByteArray>(QByteArray()) : std::nullopt;
+  if (file.fd < 0) return errno == ENOENT ? std::optional<Tree>(Tree()) : std::nullopt;
   QByteArray bytes;
   char buffer[64 * 1024];
   for (;;) {
     const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return std::nullopt;
-    if (n == 0) return bytes;
+    if (n == 0) return Tree::FromJson(bytes);
     bytes.append(buffer, n);
   }
 }
 
 // Replaces the file through the file layer's one routine (written beside it,
 // synced, renamed over it), so a reader sees the old file or the whole new
-// one and a full disk leaves the old one. That routine takes Windows paths: a
-// host path that does not come back as itself (a name in another case beside
-// it, a "\" in a name) would write another file, so it is not written.
-bool WriteBytes(const QString& path, const QByteArray& bytes) {
-  const QString winPath = ToWinPath(path);
-  if (ToHostPath(winPath) != path) return false;
+// one and a full disk leaves the old one.
+bool Write(const QString& path, const QByteArray& bytes) {
   try {
-    WriteWholeFile(winPath, bytes);
+    WriteWholeHostFile(path, bytes);
     return true;
   } catch (const RunError&) {
     return false;
@@ -78,9 +73,7 @@ int LockBeside(const QString& path) {
 
 std::optional<Tree> Load() {
   const QString path = RegistryFilePath();
-  if (path.isEmpty()) return std::nullopt;
-  const auto bytes = ReadBytes(path);
-  return bytes ? Tree::FromText(*bytes) : std::nullopt;
+  return path.isEmpty() ? std::nullopt : Read(path);
 }
 
 RegStatus Update(const std::function<RegStatus(Tree& tree, bool* changed)>& change) {
@@ -88,12 +81,11 @@ RegStatus Update(const std::function<RegStatus(Tree& tree, bool* changed)>& chan
   if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).path())) return RegStatus::kStorageFailed;
   const Fd lock(LockBeside(path));
   if (lock.fd < 0) return RegStatus::kStorageFailed;
-  const auto bytes = ReadBytes(path);
-  std::optional<Tree> tree = bytes ? Tree::FromText(*bytes) : std::nullopt;
+  std::optional<Tree> tree = Read(path);
   if (!tree) return RegStatus::kStorageFailed;
   bool changed = false;
   const RegStatus status = change(*tree, &changed);
-  if (changed && !WriteBytes(path, tree->ToText())) return RegStatus::kStorageFailed;
+  if (changed && !Write(path, tree->ToJson())) return RegStatus::kStorageFailed;
   return status;
 }
 

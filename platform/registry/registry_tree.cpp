@@ -1,8 +1,19 @@
 #include "platform/registry/registry_tree.h"
 
+#include <algorithm>
+
 namespace plat::registry {
 
 QString Fold(const QString& name) { return name.toCaseFolded(); }
+
+std::optional<QStringList> SplitPath(const QString& path) {
+  const auto isControl = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; };
+  const QStringList parts = path.split(u'\\');
+  for (const QString& part : parts) {
+    if (part.isEmpty() || std::any_of(part.begin(), part.end(), isControl)) return std::nullopt;
+  }
+  return parts;
+}
 
 const Key* Tree::Find(const QString& path) const {
   const auto it = keys_.find(Fold(path));

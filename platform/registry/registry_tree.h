@@ -7,12 +7,16 @@
 #include <map>
 #include <optional>
 
-// The registry of HKEY_LOCAL_MACHINE in memory and its text form (see
+// The registry of HKEY_LOCAL_MACHINE in memory and its JSON form (see
 // registry.h). Not part of the platform interface.
 namespace plat::registry {
 
 // A key or value name as it is compared: case folded.
 QString Fold(const QString& name);
+
+// The key names of a path, or nullopt when one is empty or holds a control
+// character.
+std::optional<QStringList> SplitPath(const QString& path);
 
 struct Value {
   QString name;  // as first written
@@ -38,9 +42,10 @@ class Tree {
   // The names of the keys right below `path` ("" for the top).
   QStringList SubKeyNames(const QString& path) const;
 
-  QByteArray ToText() const;
-  // Empty bytes are an empty registry; anything not in the text form is nullopt.
-  static std::optional<Tree> FromText(const QByteArray& text);
+  // The same tree always gives the same bytes.
+  QByteArray ToJson() const;
+  // Anything not in the JSON form, empty bytes included, is nullopt.
+  static std::optional<Tree> FromJson(const QByteArray& json);
 
  private:
   std::map<QString, Key> keys_;  // by folded path

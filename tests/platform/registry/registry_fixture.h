@@ -25,7 +25,7 @@ class RegistryTest : public ::testing::Test {
       qputenv("HAKURO_REGISTRY_FILE", saved_);
     }
   }
-  QString file() const { return tmp_.path("reg/registry.txt"); }
+  QString file() const { return tmp_.path("reg/registry.json"); }
 
   // Creates a key and closes it again.
   static void MakeKey(const QString& path) {
