@@ -25,33 +25,21 @@ class HelpParser {
   }
 
  private:
-  bool readLine(QString line) {
+  bool readLine(const QString& line) {
     if (line.size() > kMaxHelpLineChars) return fail(QStringLiteral("行が長すぎます。"));
-    line.replace(u'\t', u' ');
-    if (line.startsWith(u'#')) return true;
     if (line.startsWith(u'@')) {
-      const qsizetype space = line.indexOf(u' ');
-      const QString name = line.mid(1, space < 0 ? -1 : space - 1);
-      return directive(name, space < 0 ? QString() : line.mid(space + 1).trimmed());
+      QString text = line;
+      text.replace(u'\t', u' ');
+      const qsizetype space = text.indexOf(u' ');
+      const QString name = text.mid(1, space < 0 ? -1 : space - 1);
+      return directive(name, space < 0 ? QString() : text.mid(space + 1).trimmed());
     }
-    const bool escaped = line.startsWith(u'\\');
-    if (escaped) line.remove(0, 1);
-    line = line.trimmed();
-    if (line.isEmpty()) {
-      endParagraph();
+    if (topic() != nullptr) {
+      body_.append(line);
       return true;
     }
-    if (topic() == nullptr) return fail(QStringLiteral("@topic より前に本文があります。"));
-    if (!escaped && (line.startsWith(u'・') || line.startsWith(u'■'))) {
-      endParagraph();
-      const auto kind = line.startsWith(u'・') ? HelpBlock::kListItem : HelpBlock::kHeading;
-      topic()->body.push_back({kind, line.mid(1).trimmed()});
-      return true;
-    }
-    if (!paragraph_.isEmpty() && paragraph_.back().unicode() < 0x80 && line[0].unicode() < 0x80)
-      paragraph_ += u' ';
-    paragraph_ += line;
-    return true;
+    if (line.startsWith(u'#') || line.trimmed().isEmpty()) return true;
+    return fail(QStringLiteral("@topic より前に本文があります。"));
   }
 
   bool directive(const QString& name, const QString& value) {
@@ -65,7 +53,6 @@ class HelpParser {
     }
     if (topic() == nullptr)
       return fail(QStringLiteral("@%1 が @topic より前にあります。").arg(name));
-    endParagraph();
     if (name == u"keywords") return addKeywords(value);
     if (name == u"see") {
       static const QRegularExpression separators(QStringLiteral("[\\s,、]+"));
@@ -90,7 +77,7 @@ class HelpParser {
   }
 
   bool endTopic() {
-    endParagraph();
+    endBody();
     if (topic() != nullptr && topic()->title.isEmpty())
       return fail(QStringLiteral("トピック「%1」に @title がありません。").arg(topic()->id),
                   topicLine_);
@@ -115,10 +102,13 @@ class HelpParser {
     return true;
   }
 
-  void endParagraph() {
-    if (paragraph_.isEmpty()) return;
-    topic()->body.push_back({HelpBlock::kParagraph, paragraph_});
-    paragraph_.clear();
+  // The body without the blank lines before and after it.
+  void endBody() {
+    const auto blank = [](const QString& line) { return line.trimmed().isEmpty(); };
+    while (!body_.isEmpty() && blank(body_.front())) body_.removeFirst();
+    while (!body_.isEmpty() && blank(body_.back())) body_.removeLast();
+    if (topic() != nullptr) topic()->markdown = body_.join(u'\n');
+    body_.clear();
   }
 
   HelpTopic* topic() { return file_.topics_.empty() ? nullptr : &file_.topics_.back(); }
@@ -130,7 +120,7 @@ class HelpParser {
   }
 
   HelpFile& file_;
-  QString paragraph_;
+  QStringList body_;  // the lines of the topic being read
   int lineNo_ = 0;
   int topicLine_ = 0;
 };

@@ -12,19 +12,19 @@ namespace plat {
 // The program's own help file: UTF-8 text (a leading byte order mark is
 // skipped; LF, CR LF or CR line ends), read line by line.
 //
-//   # a comment: "#" first on a line, anywhere
+//   # a comment: "#" first on a line, before the first topic only
 //   @title hakuro ヘルプ            before the first topic: the file's title
 //   @topic start                    a topic begins; the id is [A-Za-z0-9_.-]+
 //   @title はじめに                 its title (once, required)
 //   @keywords 起動; 管理者           keywords, ";" or "；" between them
-//   Text lines ...                  the body
+//   ## Markdown lines ...           the body, CommonMark with GitHub's tables
 //   @see opening making             see-also ids, spaces or commas between
 //
-// In a body a blank line ends a paragraph; the lines of one paragraph join
-// (with a space only between two ASCII characters). A line starting
-// with "・" is a list item and one starting with "■" a heading, each a block
-// of its own. A leading "\" is dropped, so "\@", "\#", "\・" stand for
-// themselves. Other lines starting with "@" are errors.
+// Only lines starting with "@" are the file's own; everything else in a topic
+// is its Markdown body, kept as written but for the blank lines around it
+// (a body line that must start with "@" is written "\@", which Markdown shows
+// as "@"). Links to "topic:<id>" lead to another topic. The lines of one
+// paragraph join with a space, so Japanese paragraphs are written on one line.
 //
 // The first topic is the contents page. @see ids may name no topic (the
 // viewer shows those as plain text); everything else that is wrong makes the
@@ -34,19 +34,12 @@ inline constexpr int kMaxHelpTopics = 1000;
 inline constexpr int kMaxHelpLineChars = 4000;
 inline constexpr int kMaxHelpKeywordsPerTopic = 200;
 
-struct HelpBlock {
-  enum Kind { kParagraph, kListItem, kHeading };
-  Kind kind = kParagraph;
-  QString text;  // without the "・" or "■"
-  bool operator==(const HelpBlock&) const = default;
-};
-
 struct HelpTopic {
   QString id;
   QString title;
   QStringList keywords;  // as written, without repeats
-  std::vector<HelpBlock> body;
-  QStringList seeAlso;  // topic ids
+  QString markdown;      // the body
+  QStringList seeAlso;   // topic ids
 };
 
 class HelpFile {

@@ -1,5 +1,6 @@
 #include "platform/help/help_viewer.h"
 
+#include <QColor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,10 +9,16 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QVBoxLayout>
+#include <algorithm>
 
-#include "platform/help/help_html.h"
+#include "platform/help/help_page.h"
 #include "platform/ui/fonts.h"
 
 namespace plat {
@@ -19,6 +26,57 @@ namespace {
 const QString kDefaultTitle = QStringLiteral("hakuro ヘルプ");
 constexpr int kContentsTab = 0;
 constexpr int kKeywordTab = 1;
+const QColor kHeadingColor(0x1c, 0x4f, 0x8c);
+
+void StyleTables(QTextDocument& document);
+
+// What Markdown leaves to the reader's taste: headings in the help's blue
+// with room above them, lines of Japanese text a little apart, and tables
+// with a light rule and a shaded heading row.
+void StylePage(QTextDocument& document) {
+  QTextCursor cursor(&document);
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    cursor.setPosition(block.position());
+    QTextBlockFormat format = block.blockFormat();
+    if (cursor.currentTable() == nullptr)
+      format.setLineHeight(135, QTextBlockFormat::ProportionalHeight);
+    // A list ends without room below it.
+    if (block.textList() == nullptr && block.previous().textList() != nullptr)
+      format.setTopMargin(std::max<qreal>(format.topMargin(), 8));
+    if (format.headingLevel() > 0) {
+      format.setTopMargin(format.headingLevel() == 1 ? 2 : 14);
+      format.setBottomMargin(6);
+      cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+      QTextCharFormat color;
+      color.setForeground(kHeadingColor);
+      cursor.mergeCharFormat(color);
+    }
+    cursor.setBlockFormat(format);
+  }
+  StyleTables(document);
+}
+
+void StyleTables(QTextDocument& document) {
+  for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+    auto* table = qobject_cast<QTextTable*>(frame);
+    if (table == nullptr) continue;
+    QTextTableFormat format = table->format();
+    format.setBorderCollapse(true);
+    format.setBorder(1);
+    format.setBorderBrush(QColor(0xb8, 0xc4, 0xd4));
+    format.setCellSpacing(0);
+    format.setCellPadding(4);
+    format.setBottomMargin(8);
+    table->setFormat(format);
+    for (int column = 0; column < table->columns(); ++column) {
+      QTextTableCell cell = table->cellAt(0, column);
+      QTextCharFormat heading = cell.format();
+      heading.setBackground(QColor(0xe6, 0xee, 0xf7));
+      cell.setFormat(heading);
+    }
+  }
+}
+
 }  // namespace
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -82,7 +140,7 @@ QWidget* HelpViewer::buildTopicPane() {
   browser_ = new QTextBrowser;
   browser_->setOpenLinks(false);
   browser_->document()->setDocumentMargin(12);
-  browser_->document()->setDefaultStyleSheet(QStringLiteral("p, li { line-height: 130%; }"));
+  browser_->document()->setUndoRedoEnabled(false);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(contents);
   buttons->addWidget(backButton_);
@@ -110,7 +168,7 @@ void HelpViewer::setHelpFile(HelpFile file) {
   }
   fillKeywords(keywordEdit_->text());
   if (file_.topics().empty()) {
-    browser_->setHtml(MessageHtml(file_.error()));
+    browser_->setPlainText(file_.error());
   } else {
     showTopic(0);
   }
@@ -137,7 +195,7 @@ void HelpViewer::showTopic(int topic) {
   if (current_ >= 0 && current_ != topic) history_.push_back(current_);
   current_ = topic;
   backButton_->setEnabled(!history_.empty());
-  browser_->setHtml(TopicHtml(file_, topic));
+  showPage(TopicPage(file_, topic));
   const QSignalBlocker blocker(contentsList_);
   contentsList_->setCurrentRow(topic);
 }
@@ -149,7 +207,12 @@ void HelpViewer::showKeyword(const QString& keyword) {
   if (current_ >= 0) history_.push_back(current_);
   current_ = -1;
   backButton_->setEnabled(!history_.empty());
-  browser_->setHtml(ChooserHtml(file_, keyword, topics));
+  showPage(ChooserPage(file_, keyword, topics));
+}
+
+void HelpViewer::showPage(const QString& markdown) {
+  browser_->setMarkdown(markdown);
+  StylePage(*browser_->document());
 }
 
 void HelpViewer::fillKeywords(const QString& partial) {

@@ -46,6 +46,7 @@ class HelpViewer : public QWidget {
   QWidget* buildContentsPage();
   QWidget* buildKeywordPage();
   QWidget* buildTopicPane();
+  void showPage(const QString& markdown);
   void fillKeywords(const QString& partial);
   void showChosenKeyword();
   void openLink(const QUrl& link);

@@ -8,18 +8,12 @@
 namespace plat {
 namespace {
 
-// A topic in one line: id|title|keywords|blocks|see-also, with blocks as
-// P: paragraph, L: list item, H: heading.
+// A topic in one line: id|title|keywords|body|see-also, the body's line
+// ends shown as "¶".
 QString Dump(const HelpTopic& t) {
-  QStringList blocks;
-  for (const HelpBlock& b : t.body) {
-    const char* kind = b.kind == HelpBlock::kParagraph  ? "P:"
-                       : b.kind == HelpBlock::kListItem ? "L:"
-                                                        : "H:";
-    blocks.append(QString::fromLatin1(kind) + b.text);
-  }
-  return QStringList{t.id, t.title, t.keywords.join(u','), blocks.join(u';'), t.seeAlso.join(u',')}
-      .join(u'|');
+  QString body = t.markdown;
+  body.replace(u'\n', u'¶');
+  return QStringList{t.id, t.title, t.keywords.join(u','), body, t.seeAlso.join(u',')}.join(u'|');
 }
 
 TEST(HelpFileTest, ParsesTopicsBodiesKeywordsAndLinks) {
@@ -31,24 +25,21 @@ TEST(HelpFileTest, ParsesTopicsBodiesKeywordsAndLinks) {
   const QByteArray head = "@topic a\n@title A\n";
   const Case cases[] = {
       {"minimal", head, {"a|A|||"}},
-      {"paragraph lines join, a space only between ASCII",
-       head + "こんにちは\n世界\n\nabc\ndef.\nID\n番号\n",
-       {"a|A||P:こんにちは世界;P:abc def. ID番号|"}},
-      {"list items and headings are blocks of their own",
-       head + "前\n・一\n・ 二\n■見出し\n後\n",
-       {"a|A||P:前;L:一;L:二;H:見出し;P:後|"}},
-      {"a backslash keeps the mark",
-       head + "\\@at\n\\#hash\n\\・dot\n",
-       {"a|A||P:@at #hash・dot|"}},
-      {"comments, blank space, BOM, CR LF and CR",
-       "\xEF\xBB\xBF# note\r\n@topic a\r@title  A \r\n\tone\r\n# inside\r\n  two  \r\n",
-       {"a|A||P:one two|"}},
+      {"the body is Markdown as written, blank lines around it dropped",
+       head + "\n\n# 見出し\n\n- 一\n- *二*\n\n\tcode  \n\n\n",
+       {"a|A||# 見出し¶¶- 一¶- *二*¶¶\tcode  |"}},
+      {"a backslash keeps a line from being a directive", head + "\\@at\n", {"a|A||\\@at|"}},
+      {"comments before the first topic, BOM, CR LF and CR",
+       "\xEF\xBB\xBF# note\r\n\r\n@topic a\r@title  A \r\n# inside\r\ntwo\r\n",
+       {"a|A||# inside¶two|"}},
       {"keywords split on both semicolons, repeats by key dropped",
        head + "@keywords a; ｂ；B ;; ﾋﾝﾄ\n@keywords ヒント; c\n",
        {"a|A|a,ｂ,ﾋﾝﾄ,c||"}},
-      {"see-also ids, dangling ones kept", head + "@see x y,z、q\n@see w\n", {"a|A|||x,y,z,q,w"}},
-      {"directives end a paragraph", head + "one\n@keywords k\ntwo\n", {"a|A|k|P:one;P:two|"}},
-      {"two topics", head + "@topic b.2_x-y\n@title B\n", {"a|A|||", "b.2_x-y|B|||"}},
+      {"see-also ids, dangling ones kept", head + "@see x y,z、q\n@see\tw\n", {"a|A|||x,y,z,q,w"}},
+      {"directives are taken out of the body", head + "one\n@keywords k\ntwo\n@see b\n",
+       {"a|A|k|one¶two|b"}},
+      {"two topics", head + "body a\n\n@topic b.2_x-y\n@title B\nbody b\n",
+       {"a|A||body a|", "b.2_x-y|B||body b|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -85,6 +76,7 @@ TEST(HelpFileTest, FaultyInputGivesAClearErrorAndNothingElse) {
       {"@topic a\n@title \x82\xa0\n", "ヘルプファイルの文字が読めません (UTF-8 ではありません)。"},
       {"# nothing\n\n", "トピックがひとつもありません。"},
       {"text\n@topic a\n", "1 行目: @topic より前に本文があります。"},
+      {"# note\n  indented\n", "2 行目: @topic より前に本文があります。"},
       {"@see a\n", "1 行目: @see が @topic より前にあります。"},
       {"@topic a\n@title A\n@bogus x\n", "3 行目: 「@bogus」という指定はありません。"},
       {"@topic a\n@title A\n@\n", "3 行目: 「@」という指定はありません。"},
