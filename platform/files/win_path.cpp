@@ -182,7 +182,12 @@ QString GetAppDir() {
   return AppDirFromHost(dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir);
 }
 
-void SetAppHostDir(const QString& hostDir) { DriveTable::Get().SetAppHostDir(hostDir); }
+ScopedAppHostDir::ScopedAppHostDir(const QString& hostDir)
+    : previous_(DriveTable::Get().AppHostDir()) {
+  DriveTable::Get().SetAppHostDir(hostDir);
+}
+
+ScopedAppHostDir::~ScopedAppHostDir() { DriveTable::Get().SetAppHostDir(previous_); }
 
 QString AppDirFromHost(const QString& hostDir) {
   const QString dir = ToWinPath(hostDir);

@@ -43,10 +43,21 @@ bool FolderExists(const QString& winPath);
 
 // The program folder in Windows form, always ending with "\" (a drive's root
 // keeps its single "\"). It is the folder of the running executable unless a
-// test has set another with SetAppHostDir (an empty folder goes back to the
-// executable's).
+// test has put another in its place with ScopedAppHostDir.
 QString GetAppDir();
-void SetAppHostDir(const QString& hostDir);
+
+// Makes host folder `hostDir` the program folder while it lives (tests), then
+// puts the previous one back. An empty folder means the executable's.
+class ScopedAppHostDir {
+ public:
+  explicit ScopedAppHostDir(const QString& hostDir);
+  ~ScopedAppHostDir();
+  ScopedAppHostDir(const ScopedAppHostDir&) = delete;
+  ScopedAppHostDir& operator=(const ScopedAppHostDir&) = delete;
+
+ private:
+  QString previous_;
+};
 // The Windows form of a host folder with "\" appended when missing.
 QString AppDirFromHost(const QString& hostDir);
 

@@ -13,7 +13,8 @@ QDateTime Now() {
   return clock ? clock() : QDateTime::currentDateTime();
 }
 
-void SetClock(std::function<QDateTime()> clock) { ClockFunction() = std::move(clock); }
+ScopedClock::ScopedClock(std::function<QDateTime()> clock)
+    : ScopedSwap(ClockFunction(), std::move(clock)) {}
 
 QString LongDateText(const QDate& date) {
   return QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day());

@@ -29,6 +29,7 @@ double Rnd() {
   return std::uniform_real_distribution<double>(0.0, 1.0)(Generator());
 }
 
-void SetRandomSource(std::function<double()> source) { Source() = std::move(source); }
+ScopedRandomSource::ScopedRandomSource(std::function<double()> source)
+    : ScopedSwap(Source(), std::move(source)) {}
 
 }  // namespace plat

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "platform/scoped_swap.h"
+
 namespace plat {
 
 // The program's random source: uniform values in [0, 1). One generator,
@@ -9,7 +11,11 @@ namespace plat {
 // within the same second differ; tests replace it with a scripted source.
 double Rnd();
 
-// Sets the source; an empty function puts the generator back.
-void SetRandomSource(std::function<double()> source);
+// Makes `source` the random source while it lives (tests), then puts the
+// previous one back. An empty function means the generator.
+class ScopedRandomSource : public ScopedSwap<std::function<double()>> {
+ public:
+  explicit ScopedRandomSource(std::function<double()> source);
+};
 
 }  // namespace plat

@@ -182,7 +182,8 @@ class HideWatch : public QObject {
 
 }  // namespace
 
-void SetModalHook(std::function<void(Form&)> hook) { ModalHook() = std::move(hook); }
+ScopedModalHook::ScopedModalHook(std::function<void(Form&)> hook)
+    : ScopedSwap(ModalHook(), std::move(hook)) {}
 
 void ShowModal(Form& form) {
   ModalScope modal;

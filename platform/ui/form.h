@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/scoped_swap.h"
+
 class QMenuBar;
 class QVBoxLayout;
 
@@ -94,11 +96,17 @@ void SetVisible(QWidget* control, qint16 flag);
 
 // Shows `form` modally: loads it, shows it and returns once it is
 // unloaded or hidden (a hidden form stays loaded). Timer ticks are held
-// meanwhile. With a modal hook set (tests), the hook acts on the loaded form
-// instead of a user, and a form still loaded after it is unloaded, unless
-// the hook hid it.
+// meanwhile. With a modal hook installed (tests), the hook acts on the loaded
+// form instead of a user, and a form still loaded after it is unloaded,
+// unless the hook hid it.
 void ShowModal(Form& form);
-void SetModalHook(std::function<void(Form&)> hook);
+
+// Installs `hook` for ShowModal while it lives (tests), then puts the
+// previous one back. An empty hook means the real modal loop.
+class ScopedModalHook : public ScopedSwap<std::function<void(Form&)>> {
+ public:
+  explicit ScopedModalHook(std::function<void(Form&)> hook);
+};
 
 // Ends the program at once: runs the hooks added by AtProgramEnd (closing
 // open files), forgets every window without its unload handling and asks

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <optional>
 
 #include "app/core/globals.h"
 #include "app/results/results_globals.h"
 #include "platform/files/win_path.h"
 #include "platform/sound/effect_player.h"
 #include "platform/ui/fake_ui_host.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/temp_dir.h"
 
@@ -26,10 +28,10 @@ class AppFixture : public ::testing::Test {
   void SetUp() override {
     ResetCoreGlobals();
     ResetResultsGlobals();
-    plat::SetAppHostDir(dir.path());
+    folder_.emplace(dir.path());
   }
   void TearDown() override {
-    plat::SetAppHostDir(QString());
+    folder_.reset();
     ResetCoreGlobals();
     ResetResultsGlobals();
   }
@@ -46,4 +48,7 @@ class AppFixture : public ::testing::Test {
   testing_support::TempDir dir;
   plat::FakeUiHost ui;
   plat::RecordingEffectPlayer sound;
+
+ private:
+  std::optional<testing_support::ScopedProgramFolder> folder_;
 };

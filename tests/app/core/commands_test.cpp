@@ -12,8 +12,7 @@
 #include "platform/help/help.h"
 #include "platform/text/cp932.h"
 #include "platform/ui/text_box.h"
-#include "tests/app/core/problem_fixture.h"
-
+#include "tests/app/core/main_window_fixture.h"
 
 namespace {
 
@@ -31,19 +30,8 @@ class RecordingHelp : public plat::HelpHost {
   std::vector<std::pair<QString, plat::HelpCommand>> calls;
 };
 
-class CommandsTest : public ProblemFixture {
+class CommandsTest : public MainWindowFixture<> {
  protected:
-  void SetUp() override {
-    ProblemFixture::SetUp();
-    writeIni(CompleteIni());
-    ReadSettings(&win);
-    win.load();
-    ui.clear();
-  }
-  void TearDown() override {
-    win.discard();
-    ProblemFixture::TearDown();
-  }
   // Opens a problem file through "ﾌｧｲﾙ選択(&F)" in the given mode.
   void chooseFile(const QString& path, qint16 mode) {
     gFrmMode = mode;
@@ -72,8 +60,6 @@ class CommandsTest : public ProblemFixture {
   std::vector<ProblemRecord> three() {
     return {Problem("", "one", 1), Problem("", "two", 2), Problem("", "three", 3)};
   }
-
-  tavix01 win;
 };
 
 TEST_F(CommandsTest, ButtonsNeedAnOpenFileAndClickFirst) {

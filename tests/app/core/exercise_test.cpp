@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 #include <set>
 
 #include "app/core/globals.h"
@@ -19,12 +20,10 @@ class DrawTest : public ::testing::Test {
     ResetCoreGlobals();
     gDrawPos = 1;
   }
-  void TearDown() override { plat::SetRandomSource({}); }
   // The random source gives these values in turn, then repeats the last.
   void script(std::vector<double> values) {
-    plat::SetRandomSource([values, at = size_t(0)]() mutable {
-      return values[std::min(at++, values.size() - 1)];
-    });
+    random_.emplace(
+        [values, at = size_t(0)]() mutable { return values[std::min(at++, values.size() - 1)]; });
   }
   std::vector<qint16> draws(qint16 n, int count) {
     std::vector<qint16> got;
@@ -32,6 +31,7 @@ class DrawTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) got.push_back(DrawProblemNo(n, limit));
     return got;
   }
+  std::optional<plat::ScopedRandomSource> random_;
 };
 
 TEST_F(DrawTest, EachCycleDrawsEveryRecordOnce) {

@@ -36,20 +36,9 @@ class IndexDialogsTest : public ProblemFixture {
     win.load();
     writeProblems("sansu1.pro", {Problem("", "1+1", 2)});
     writeProblems("kakezan.pro", {Problem("2468", "2×3", 6)});
-    plat::SetModalHook([this](plat::Form& form) {
-      ++shown;
-      form.show();
-      if (auto* select = dynamic_cast<ProSelect*>(&form)) {
-        if (onSelect) onSelect(*select);
-      } else if (auto* input = dynamic_cast<ProInput*>(&form)) {
-        if (onInput) onInput(*input);
-      }
-      stillLoaded = form.isLoaded();
-    });
     ui.clear();
   }
   void TearDown() override {
-    plat::SetModalHook({});
     win.discard();
     ProblemFixture::TearDown();
   }
@@ -111,6 +100,17 @@ class IndexDialogsTest : public ProblemFixture {
   std::function<void(ProInput&)> onInput;
   int shown = 0;
   bool stillLoaded = false;
+  // Shows each dialog and hands it to the test.
+  plat::ScopedModalHook hook_{[this](plat::Form& form) {
+    ++shown;
+    form.show();
+    if (auto* select = dynamic_cast<ProSelect*>(&form)) {
+      if (onSelect) onSelect(*select);
+    } else if (auto* input = dynamic_cast<ProInput*>(&form)) {
+      if (onInput) onInput(*input);
+    }
+    stillLoaded = form.isLoaded();
+  }};
 };
 
 TEST_F(IndexDialogsTest, SelectionListsTwentyTitlesAsDesigned) {

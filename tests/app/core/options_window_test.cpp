@@ -12,30 +12,18 @@
 #include "app/core/settings.h"
 #include "app/core/tavix01.h"
 #include "platform/ui/form_timer.h"
-#include "tests/app/core/problem_fixture.h"
+#include "tests/app/core/main_window_fixture.h"
 
 namespace {
 
 const QString kWrongId = QStringLiteral("管理者IDが違います");
 
-class OptionsWindowTest : public ProblemFixture {
+class OptionsWindowTest : public MainWindowFixture<> {
  protected:
-  void SetUp() override {
-    ProblemFixture::SetUp();
-    writeIni(CompleteIni());
-    ReadSettings(&win);
-    win.load();
-    ui.clear();
-  }
-  void TearDown() override {
-    plat::SetModalHook({});
-    win.discard();
-    ProblemFixture::TearDown();
-  }
   // Answers the ID question and acts on the window if it opens.
   void open(const QString& answer, const std::function<void(optionFm&)>& act) {
     ui.queueInput(answer);
-    plat::SetModalHook([&](plat::Form& form) {
+    const plat::ScopedModalHook hook([&](plat::Form& form) {
       ++opened;
       act(static_cast<optionFm&>(form));
       if (form.isLoaded()) form.close();
@@ -47,7 +35,6 @@ class OptionsWindowTest : public ProblemFixture {
     QApplication::sendEvent(box, &out);
   }
 
-  tavix01 win;
   int opened = 0;
 };
 

@@ -33,7 +33,6 @@ class ProblemFixture : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    gAppDir = plat::GetAppDir();
     gCrLf = "\r\n";
   }
   void TearDown() override {

@@ -12,27 +12,16 @@
 #include "platform/text/numbers.h"
 #include "tests/app/core/problem_fixture.h"
 #include "tests/support/child_process.h"
+#include "tests/support/run_errors.h"
 
 namespace {
 
+using testing_support::FailureOf;
+
 class ProblemIndexTest : public ProblemFixture {
  protected:
-  void SetUp() override {
-    ProblemFixture::SetUp();
-    gIniFile = gAppDir + "tavix.ini";
-  }
   QString key(const char* section, const QString& key) const {
     return plat::ReadProfileString(section, key, gIniFile);
-  }
-  // The RunError text SaveIndexEntry or EntryNumber throws; empty when none.
-  template <typename F>
-  static QString FailureOf(F&& action) {
-    try {
-      action();
-    } catch (const plat::RunError& e) {
-      return e.description();
-    }
-    return QString();
   }
   static IndexBoxes Boxes(const QString& stage, const QString& goal) {
     return {" New title ", "sub\\new.pro", "777", stage, goal};

@@ -7,6 +7,7 @@
 #include "app/core/globals.h"
 #include "platform/error/run_error.h"
 #include "tests/app/core/app_fixture.h"
+#include "tests/support/run_errors.h"
 
 namespace {
 
@@ -37,17 +38,22 @@ class ProblemPickTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    gAppDir = "Z:\\app\\";
+    named_.emplace(testing_support::WinFolder{"Z:\\app\\"});
     gScoreDir = "Z:\\scores\\";
     gFrmMode = 2;
     gStageTime = 120;
     gGoalScore = 10;
+  }
+  void TearDown() override {
+    named_.reset();
+    AppFixture::TearDown();
   }
   static ProblemIndexEntry Entry(const QString& name, const QString& stage = {},
                                  const QString& goal = {}) {
     return {"Title", name, "2468", stage, goal};
   }
   LoggedSteps steps;
+  std::optional<testing_support::ScopedProgramFolder> named_;
 };
 
 TEST_F(ProblemPickTest, OpensTheEntrysFileWithItsIdAndStageValues) {
@@ -127,12 +133,8 @@ TEST_F(ProblemPickTest, FailuresStopBeforeAnythingIsOpened) {
     gProPath = "Z:\\app\\before.pro";
     gProFileOpen = -1;
     steps.log.clear();
-    QString failure;
-    try {
-      PickIndexEntry(Entry(c.name, c.stage, c.goal), "T", steps);
-    } catch (const plat::RunError& e) {
-      failure = e.description();
-    }
+    const QString failure = testing_support::FailureOf(
+        [&] { PickIndexEntry(Entry(c.name, c.stage, c.goal), "T", steps); });
     const std::string which = (c.stage + "/" + c.goal + "/" + c.name).toStdString();
     EXPECT_TRUE(failure.contains(c.says)) << which << ": " << failure.toStdString();
     EXPECT_TRUE(steps.log.isEmpty()) << which;

@@ -18,44 +18,18 @@
 #include <QDir>
 #include "platform/time/random.h"
 #include "platform/ui/form_timer.h"
-#include "tests/app/core/problem_fixture.h"
+#include "tests/app/core/main_window_fixture.h"
 
 namespace {
 
 const QString kNewQuestion = QStringLiteral("新しい問題を作成します。よろしいですか？");
 
-class RunTest : public ProblemFixture {
+class RunTest : public MainWindowFixture<> {
  protected:
-  void SetUp() override {
-    ProblemFixture::SetUp();
-    writeIni(QByteArray(CompleteIni()).replace("Ostr=60", "Ostr=3"));
-    ReadSettings(&win);
-    win.load();
-    plat::SetRandomSource([] { return 0.0; });
-    plat::SetModalHook([this](plat::Form& form) {
-      ++stageEnds;
-      auto& end = static_cast<EndStage&>(form);
-      caption = end.windowTitle();
-      // Where the window stands as the user sees it, frame and all.
-      end.show();
-      frame = end.frameGeometry();
-      earned = end.HPtext[0]->text();
-      hpShown = end.HPtext[1]->text();
-      timersDuringStageEnd = win.Timer1->enabled() || win.DrawTimer->enabled();
-      if (byCloseBox) {
-        end.close();
-      } else {
-        end.Cmd1->click();
-      }
-    });
-    ui.clear();
-  }
+  QByteArray Ini() const override { return QByteArray(CompleteIni()).replace("Ostr=60", "Ostr=3"); }
   void TearDown() override {
-    plat::SetModalHook({});
-    plat::SetRandomSource({});
     StageEndWindow().discard();
-    win.discard();
-    ProblemFixture::TearDown();
+    MainWindowFixture::TearDown();
   }
   // A problem with two answers and one hint line.
   static ProblemRecord TwoAnswers(const QString& first, float a, float b) {
@@ -75,12 +49,29 @@ class RunTest : public ProblemFixture {
   }
   QColor textColor(int box) const { return win.Anstext[box]->palette().color(QPalette::Text); }
 
-  tavix01 win;
   int stageEnds = 0;
   bool byCloseBox = false;
   bool timersDuringStageEnd = true;
   QString caption, earned, hpShown;
   QRect frame;
+  plat::ScopedRandomSource random_{[] { return 0.0; }};
+  // Reads the stage-end window and closes it as the user does.
+  plat::ScopedModalHook hook_{[this](plat::Form& form) {
+    ++stageEnds;
+    auto& end = static_cast<EndStage&>(form);
+    caption = end.windowTitle();
+    // Where the window stands as the user sees it, frame and all.
+    end.show();
+    frame = end.frameGeometry();
+    earned = end.HPtext[0]->text();
+    hpShown = end.HPtext[1]->text();
+    timersDuringStageEnd = win.Timer1->enabled() || win.DrawTimer->enabled();
+    if (byCloseBox) {
+      end.close();
+    } else {
+      end.Cmd1->click();
+    }
+  }};
 };
 
 TEST_F(RunTest, StartShowsAQuestionWithItsHintHidden) {

@@ -20,25 +20,6 @@ using testing_support::MakeElf;
 
 class VersionBoxTest : public AppFixture {
  protected:
-  void SetUp() override {
-    AppFixture::SetUp();
-    gAppDir = plat::ToWinPath(dir.path()) + QStringLiteral("\\");
-    plat::SetModalHook([this](plat::Form& form) {
-      auto& box = static_cast<FrmVer&>(form);
-      shown = {box.Label1[10]->text(), box.Label1[11]->text()};
-      clientSize = box.clientSize();
-      const QString grabs = qEnvironmentVariable("HAKURO_GRAB_DIR");
-      if (!grabs.isEmpty()) {
-        box.show();
-        box.grab().save(QDir(grabs).filePath(QStringLiteral("version_box.png")));
-      }
-      box.Command1->click();
-    });
-  }
-  void TearDown() override {
-    plat::SetModalHook({});
-    AppFixture::TearDown();
-  }
   void showBox() {
     FrmVer box;
     plat::ShowModal(box);
@@ -48,6 +29,18 @@ class VersionBoxTest : public AppFixture {
   ProgramVersions shown;
   QSize clientSize;
   qint16 stillLoaded = 0;
+  // Reads the box and closes it as the user does.
+  plat::ScopedModalHook hook_{[this](plat::Form& form) {
+    auto& box = static_cast<FrmVer&>(form);
+    shown = {box.Label1[10]->text(), box.Label1[11]->text()};
+    clientSize = box.clientSize();
+    const QString grabs = qEnvironmentVariable("HAKURO_GRAB_DIR");
+    if (!grabs.isEmpty()) {
+      box.show();
+      box.grab().save(QDir(grabs).filePath(QStringLiteral("version_box.png")));
+    }
+    box.Command1->click();
+  }};
 };
 
 TEST_F(VersionBoxTest, ShowsTheVersionsOfTheProgramFile) {

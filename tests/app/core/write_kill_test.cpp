@@ -84,17 +84,12 @@ class WriteKillTest : public ProblemFixture {
  protected:
   void SetUp() override {
     ProblemFixture::SetUp();
-    plat::SetClock([] { return QDateTime(QDate(2026, 12, 21), QTime(9, 30)); });
     for (qint16 n = 1; n <= 5; ++n) {
       files_.problems.push_back(EncodeProblemRecord(ProblemOf(n, n)));
     }
     dir.write("k.pro", Files::Joined(files_.problems));
     gProPath = gAppDir + "k.pro";
     gScorePath = gAppDir + "k.dat";
-  }
-  void TearDown() override {
-    plat::SetClock({});
-    ProblemFixture::TearDown();
   }
 
   // The copy: opens the problem file, then saves, deletes and saves scores
@@ -150,6 +145,7 @@ class WriteKillTest : public ProblemFixture {
   }
 
   Files files_;
+  plat::ScopedClock clock_{[] { return QDateTime(QDate(2026, 12, 21), QTime(9, 30)); }};
 };
 
 TEST_F(WriteKillTest, EveryFinishedWriteSurvivesAKillAndNothingIsLeftBeside) {

@@ -168,7 +168,7 @@ TEST_F(BestLankTest, TheLearnerMenuNeedsAProblemFile) {
   writeScores({42});
   QStringList shown;
   QString topPoints;
-  plat::SetModalHook([&](plat::Form& modal) {
+  const plat::ScopedModalHook hook([&](plat::Form& modal) {
     shown << modal.formName();
     topPoints = static_cast<BestLank&>(modal).TextMatrix(1, 5);
   });

@@ -53,20 +53,19 @@ class GrowTest : public ::testing::Test {
     gTimeLeft = 60;
     gGoalScore = 10;
     ResetCharacter(gTimeLeft);
-    plat::SetRandomSource([this] {
-      if (draws.empty()) return 0.0;
-      const double u = draws.front();
-      draws.pop_front();
-      return u;
-    });
   }
-  void TearDown() override { plat::SetRandomSource({}); }
   CharTick tick(qint16 points = 0, double u1 = 0, double u2 = 0) {
     draws = {u1, u2};
     return GrowCharacter([points] { return points; });
   }
 
   std::deque<double> draws;
+  plat::ScopedRandomSource random_{[this] {
+    if (draws.empty()) return 0.0;
+    const double u = draws.front();
+    draws.pop_front();
+    return u;
+  }};
 };
 
 TEST_F(GrowTest, FirstTickShowsTheEggAndNamesTheMascot) {

@@ -215,7 +215,7 @@ TEST_F(InputNameTest, TheLearnerMenuOpensItAndTheExitStepsUnloadIt) {
   ReadSettings(&win);
   win.load();
   int shown = 0;
-  plat::SetModalHook([&](plat::Form& modal) {
+  const plat::ScopedModalHook hook([&](plat::Form& modal) {
     ++shown;
     ASSERT_EQ(modal.formName(), "inputName");
     auto& entry = static_cast<inputName&>(modal);

@@ -11,25 +11,13 @@
 #include "app/results/char_state.h"
 #include "platform/time/random.h"
 #include "platform/ui/form_timer.h"
+#include "tests/app/core/main_window_fixture.h"
 #include "tests/app/results/results_window_fixture.h"
 
 namespace {
 
-class PlayHakuroTest : public ResultsWindowFixture {
+class PlayHakuroTest : public MainWindowFixture<ResultsWindowFixture> {
  protected:
-  void SetUp() override {
-    ResultsWindowFixture::SetUp();
-    writeIni(CompleteIni());
-    ReadSettings(&win);
-    win.load();
-    plat::SetRandomSource([] { return 0.0; });
-    ui.clear();
-  }
-  void TearDown() override {
-    plat::SetRandomSource({});
-    win.discard();
-    ResultsWindowFixture::TearDown();
-  }
   void startRun() {
     ProblemRecord r = ClearedProblemRecord("");
     r.ProLine[0] = "q";
@@ -42,7 +30,7 @@ class PlayHakuroTest : public ResultsWindowFixture {
   }
   // Opens the window through the care button and acts on it as the user.
   void openByButton(const std::function<void(PlayHakuro&)>& act) {
-    plat::SetModalHook([&](plat::Form& form) {
+    const plat::ScopedModalHook hook([&](plat::Form& form) {
       ++opened;
       auto& care = static_cast<PlayHakuro&>(form);
       timersWhileOpen = win.Timer1->enabled() || win.DrawTimer->enabled();
@@ -52,7 +40,7 @@ class PlayHakuroTest : public ResultsWindowFixture {
     win.Cmdbt[4]->click();
   }
 
-  tavix01 win;
+  plat::ScopedRandomSource random_{[] { return 0.0; }};
   int opened = 0;
   bool timersWhileOpen = true;
 };

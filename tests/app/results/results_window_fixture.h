@@ -18,11 +18,6 @@ class ResultsWindowFixture : public ProblemFixture {
     ProblemFixture::SetUp();
     gSoundMode = -1;
   }
-  void TearDown() override {
-    plat::SetModalHook({});
-    ProblemFixture::TearDown();
-  }
-
   // The window stands, by its frame, at two fifths of the room the screen
   // leaves beside it and one fifth of the room above it.
   static void ExpectPlacedHigh(const QWidget& window) {

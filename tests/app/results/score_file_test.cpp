@@ -18,7 +18,9 @@
 #include "platform/time/clock.h"
 #include "platform/ui/fake_ui_host.h"
 #include "tests/support/child_process.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/run_errors.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -30,16 +32,15 @@ class ScoreFileTest : public ::testing::Test {
   void SetUp() override {
     ResetCoreGlobals();
     ResetResultsGlobals();
-    gAppDir = plat::ToWinPath(dir.path()) + "\\";
+    folder_.emplace(dir.path());
     gScoreDir = gAppDir;
     gCrLf = "\r\n";
     gScorePath = gAppDir + "unit.dat";
-    plat::SetClock([] { return QDateTime(QDate(2026, 12, 21), QTime(9, 30)); });
   }
   void TearDown() override {
     SetScoreRecordsReader(nullptr);
-    plat::SetClock({});
     plat::CloseAllFiles();
+    folder_.reset();
   }
 
   static ScoreRecord Score(const QString& code, qint16 points) {
@@ -67,10 +68,12 @@ class ScoreFileTest : public ::testing::Test {
 
   testing_support::TempDir dir;
   plat::FakeUiHost ui;
+  plat::ScopedClock clock_{[] { return QDateTime(QDate(2026, 12, 21), QTime(9, 30)); }};
+  std::optional<testing_support::ScopedProgramFolder> folder_;
 };
 
 TEST_F(ScoreFileTest, ScorePathFollowsTheProblemFile) {
-  gAppDir = "C:\\App\\";
+  const testing_support::ScopedProgramFolder app(testing_support::WinFolder{"C:\\App\\"});
   const struct {
     QString scoreDir, problem, score;
   } cases[] = {
@@ -86,12 +89,8 @@ TEST_F(ScoreFileTest, ScorePathFollowsTheProblemFile) {
     gScoreDir = c.scoreDir;
     EXPECT_EQ(GetScoreFilePath(c.problem), c.score) << c.problem.toStdString();
   }
-  try {
-    GetScoreFilePath("C:\\App\\noext");
-    FAIL() << "no error";
-  } catch (const plat::RunError& e) {
-    EXPECT_EQ(e.number(), plat::err::kBadCall);
-  }
+  EXPECT_EQ(testing_support::ErrorOf([] { GetScoreFilePath("C:\\App\\noext"); }),
+            plat::err::kBadCall);
 }
 
 TEST_F(ScoreFileTest, SaveAppendsTheStampedRecord) {

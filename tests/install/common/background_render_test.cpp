@@ -10,6 +10,7 @@
 #include "platform/error/run_error.h"
 #include "platform/files/win_path.h"
 #include "platform/ui/picture_box.h"
+#include "tests/support/run_errors.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -201,12 +202,8 @@ TEST_F(BackgroundRenderTest, TitleLabelsShowTheTitleAsWritten) {
 TEST_F(BackgroundRenderTest, FileThatIsNoPictureFails) {
   project_.SetBGFPath(plat::ToWinPath(dir_.write("broken.bmp", "BM not really")));
   project_.SetBGVType(QStringLiteral("並べて表示"));
-  try {
-    project_.BackPaint(*back_);
-    FAIL() << "painted a broken picture";
-  } catch (const plat::RunError& e) {
-    EXPECT_EQ(e.number(), plat::err::kInvalidPicture);
-  }
+  EXPECT_EQ(testing_support::ErrorOf([&] { project_.BackPaint(*back_); }),
+            plat::err::kInvalidPicture);
 }
 
 TEST_F(BackgroundRenderTest, CanvasFollowsTheClientAndKeepsItsDrawing) {

@@ -4,11 +4,15 @@
 
 #include <functional>
 
-#include "tests/platform/files/drive_c_test.h"
+#include "platform/files/record_file.h"
+#include "platform/files/win_path.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/run_errors.h"
 
 namespace plat {
 namespace {
+
+using testing_support::ErrorOf;
 
 QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
 
@@ -16,11 +20,7 @@ QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
 template <typename Read>
 RunError ReadError(const QByteArray& bytes, Read read) {
   BinaryReader in(bytes, QStringLiteral("Test.log"));
-  try {
-    read(in);
-  } catch (const RunError& e) {
-    return e;
-  }
+  if (auto error = testing_support::RunErrorOf([&] { read(in); })) return *error;
   ADD_FAILURE() << "no error for " << bytes.toHex().toStdString();
   return RunError(0);
 }

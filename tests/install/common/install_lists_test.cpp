@@ -7,7 +7,7 @@
 namespace install_test {
 namespace {
 
-using plat::ErrorOf;
+using testing_support::ErrorOf;
 
 QString Number(qsizetype i) { return QString::number(i); }
 

@@ -7,11 +7,12 @@
 
 #include "install/common/install_move.h"
 #include "tests/install/common/install_test_support.h"
+#include "tests/support/child_process.h"
 
 namespace install_test {
 namespace {
 
-using plat::ErrorOf;
+using testing_support::ErrorOf;
 
 class InstallMoveTest : public InstallDriveTest {
  protected:

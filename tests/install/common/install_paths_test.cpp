@@ -6,7 +6,7 @@
 namespace install_test {
 namespace {
 
-using plat::ErrorOf;
+using testing_support::ErrorOf;
 
 TEST(InstallPathsTest, PrefixesResolveExactlyAndCaseSensitively) {
   const struct {
@@ -121,7 +121,7 @@ TEST_F(MakePathAuxTest, MakesEveryLevelButThePartBeforeTheFirstSeparator) {
       {"", {}, {}},
       {"Y:\\nowhere\\x", {}, {}},  // a drive with no folder
   };
-  plat::SetDrive('Y', QString());  // put back by the fixture
+  plat::SetDrive('Y', QString());  // the fixture puts every drive back
   for (const auto& c : cases) {
     EXPECT_TRUE(CKavriloProject::MakePathAux(QString::fromUtf8(c.path))) << c.path;
     for (const char* f : c.made) EXPECT_TRUE(IsFolder(QString::fromUtf8(f))) << c.path << " " << f;

@@ -13,8 +13,10 @@
 #include "platform/files/win_path.h"
 #include "platform/registry/registry.h"
 #include "platform/shell/dde_client.h"
-#include "tests/platform/shell/shell_fixture.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/run_errors.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/shell_sandbox.h"
 
 namespace install_test {
 
@@ -28,19 +30,14 @@ inline const QString kUninstBase =
 class InstallBox {
  public:
   InstallBox()
-      : savedCurrent_(QDir::currentPath()), savedRegistry_(qgetenv("HAKURO_REGISTRY_FILE")) {
-    hadRegistry_ = qEnvironmentVariableIsSet("HAKURO_REGISTRY_FILE");
-    qunsetenv("HAKURO_REGISTRY_FILE");
+      : savedCurrent_(QDir::currentPath()), registry_("HAKURO_REGISTRY_FILE", std::nullopt) {
     QDir().mkpath(host("c/work"));
     QDir().mkpath(host("c/dist"));
     QDir::setCurrent(host("c/work"));
-    plat::SetAppHostDir(host("c/dist"));
     gZorvekFilePath.clear();
   }
   ~InstallBox() {
-    plat::SetAppHostDir(QString());
     QDir::setCurrent(savedCurrent_);
-    if (hadRegistry_) qputenv("HAKURO_REGISTRY_FILE", savedRegistry_);
     gProject.reset();
     gZorvekLog.reset();
     gZorvekFilePath.clear();
@@ -52,7 +49,7 @@ class InstallBox {
   QString host(const QString& rest) const { return sandbox_.host(rest); }
   // Host path of a Windows path on C:.
   QString hostOf(const QString& winPath) const { return plat::ToHostPath(winPath); }
-  const plat::ShellSandbox& sandbox() const { return sandbox_; }
+  const testing_support::ShellSandbox& sandbox() const { return sandbox_; }
 
   void put(const QString& rest, const QByteArray& bytes) const {
     QDir().mkpath(QFileInfo(host(rest)).path());
@@ -84,10 +81,10 @@ class InstallBox {
   }
 
  private:
-  plat::ShellSandbox sandbox_;
+  testing_support::ShellSandbox sandbox_;
   QString savedCurrent_;
-  QByteArray savedRegistry_;
-  bool hadRegistry_ = false;
+  testing_support::ScopedEnv registry_;
+  plat::ScopedAppHostDir appDir_{host("c/dist")};
 };
 
 // One file of a test project.

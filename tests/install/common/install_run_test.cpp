@@ -8,13 +8,17 @@
 #include "install/common/install_run.h"
 #include "platform/error/run_error.h"
 #include "tests/install/common/install_run_support.h"
-#include "tests/platform/files/drive_c_test.h"
+#include "platform/files/record_file.h"
+#include "platform/files/win_path.h"
 #include "tests/support/child_process.h"
+#include "tests/support/drive_c.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/run_errors.h"
 
 namespace install_test {
 namespace {
 
-using plat::ErrorOf;
+using testing_support::ErrorOf;
 
 const QString kP = QStringLiteral("C:\\Program Files\\");
 
@@ -135,7 +139,7 @@ TEST(InstallRunTest, ProgressLines) {
 TEST(InstallRunTest, TheUninstallFolderLiesOnTheDriveOfTheLastFile) {
   InstallBox box;
   testing_support::TempDir d;
-  plat::SetDrive('D', d.path());
+  const testing_support::ScopedDrive driveD('D', d.path());
   CKavriloProject p = MakeProject(box, "P", {{"a", "ElseA"}, {"b", "D:\\B"}});
   EXPECT_EQ(UninstallBase(p), "D:\\Program Files\\Tovensoft\\Kavrilo\\Uninst\\P");
   QDir().mkpath(d.path("B"));
@@ -143,7 +147,6 @@ TEST(InstallRunTest, TheUninstallFolderLiesOnTheDriveOfTheLastFile) {
   RecordingRunView view;
   RunInstall(p, log, view);
   EXPECT_TRUE(QFileInfo(d.path("Program Files/Tovensoft/Kavrilo/Uninst/P 1/Zorvek.log")).isFile());
-  plat::SetDrive('D', QString());
 
   // Without files the base has no drive and lies on the current one.
   InstallBox empty;

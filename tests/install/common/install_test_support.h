@@ -4,22 +4,22 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <array>
 
 #include "install/common/CKavriloProject.h"
-#include "tests/platform/files/drive_c_test.h"
+#include "platform/files/record_file.h"
+#include "platform/files/win_path.h"
+#include "tests/support/drive_c.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/run_errors.h"
 
 namespace install_test {
 
 // C: on a temporary folder (so the Windows folder is C:\WINDOWS there), the
 // current folder C:\work; the drive table and the current folder are put
 // back afterwards.
-class InstallDriveTest : public plat::DriveCTest {
+class InstallDriveTest : public testing_support::DriveCTest {
  protected:
   void SetUp() override {
-    for (int i = 0; i < 26; ++i) savedDrives_[i] = plat::DriveHostFolder(QChar('A' + i));
-    DriveCTest::SetUp();
     savedCurrent_ = QDir::currentPath();
     QDir().mkpath(Host("work"));
     QDir::setCurrent(Host("work"));
@@ -28,12 +28,10 @@ class InstallDriveTest : public plat::DriveCTest {
     QDir::setCurrent(savedCurrent_);
     gProject.reset();
     DriveCTest::TearDown();
-    for (int i = 0; i < 26; ++i) plat::SetDrive(QChar('A' + i), savedDrives_[i]);
   }
   bool IsFolder(const QString& rest) const { return QFileInfo(Host(rest)).isDir(); }
 
   QString savedCurrent_;
-  std::array<QString, 26> savedDrives_;
 };
 
 // The bytes of `project` as the record codec writes them.

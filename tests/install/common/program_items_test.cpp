@@ -10,12 +10,13 @@
 #include "platform/shell/desktop_entry.h"
 #include "platform/shell/progman_server.h"
 #include "tests/install/common/install_test_support.h"
-#include "tests/platform/shell/shell_fixture.h"
+#include "tests/support/run_errors.h"
+#include "tests/support/shell_sandbox.h"
 
 namespace install_test {
 namespace {
 
-using plat::ErrorOf;
+using testing_support::ErrorOf;
 
 const QString kPrograms = QStringLiteral("C:\\WINDOWS\\ｽﾀｰﾄ ﾒﾆｭｰ\\ﾌﾟﾛｸﾞﾗﾑ");
 
@@ -70,7 +71,7 @@ class ProgramItemsTest : public ::testing::Test {
             "[AddItem(\"" + cmd + "\",\"" + caption + "\",,,,,\"" + w + "\")]", "terminate"};
   }
 
-  plat::ShellSandbox box_;
+  testing_support::ShellSandbox box_;
   RecordingServer server_;
   plat::DdeClient lblDDE_;
   CKavriloProject project_ = [] {
@@ -172,15 +173,15 @@ TEST_F(ProgramItemsTest, PunctuationAndApostrophesStayInTheirNames) {
     const QString host = plat::ToHostPath(shortcut);
     ASSERT_TRUE(QFileInfo(host).isFile());
     made.append(host);
-    EXPECT_EQ(plat::EntryValue(host, "Name"), plat::DesktopStringValue(c.caption));
-    EXPECT_EQ(plat::EntryValue(host, "Path"), plat::DesktopStringValue(box_.host("c/" + c.folder)));
-    EXPECT_EQ(plat::EntryValue(host, "Exec"),
+    EXPECT_EQ(testing_support::EntryValue(host, "Name"), plat::DesktopStringValue(c.caption));
+    EXPECT_EQ(testing_support::EntryValue(host, "Path"), plat::DesktopStringValue(box_.host("c/" + c.folder)));
+    EXPECT_EQ(testing_support::EntryValue(host, "Exec"),
               plat::DesktopExecValue(box_.host("c/" + c.folder + "/" + c.title)));
   }
   // Nothing else was made: one shortcut and one menu entry per item.
   EXPECT_EQ(box_.shortcuts().size(), qsizetype(std::size(cases)));
   EXPECT_EQ(box_.menuEntries().size(), qsizetype(std::size(cases)));
-  EXPECT_EQ(plat::ValidationProblems(made + box_.menuEntries()), QString());
+  EXPECT_EQ(testing_support::ValidationProblems(made + box_.menuEntries()), QString());
 }
 
 TEST_F(ProgramItemsTest, ARefusedItemStopsTheRunAndIsNotLogged) {

@@ -3,7 +3,7 @@
 namespace install_test {
 namespace {
 
-using plat::ErrorOf;
+using testing_support::ErrorOf;
 
 // The Ftitle of every element of Files, in use or not.
 QString Titles(const CKavriloProject& p) {

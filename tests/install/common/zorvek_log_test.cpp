@@ -5,13 +5,14 @@
 #include "install/common/zorvek_log_record.h"
 #include "platform/error/run_error.h"
 #include "platform/files/binary_record.h"
-#include "tests/platform/files/drive_c_test.h"
+#include "platform/files/record_file.h"
+#include "platform/files/win_path.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/run_errors.h"
 
 namespace {
 
-using plat::ErrorOf;
-using plat::RunError;
+using testing_support::ErrorOf;
 
 QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
 
@@ -27,13 +28,10 @@ void ExpectSame(const ZorvekLogRecord& a, const ZorvekLogRecord& b) {
 
 // The number a decode of `bytes` throws, 0 when it succeeds.
 int DecodeError(const QByteArray& bytes, QString* description = nullptr) {
-  try {
-    DecodeZorvekLog(bytes, QStringLiteral("Zorvek.log"));
-    return 0;
-  } catch (const RunError& e) {
-    if (description) *description = e.description();
-    return e.number();
-  }
+  const auto error =
+      testing_support::RunErrorOf([&] { DecodeZorvekLog(bytes, QStringLiteral("Zorvek.log")); });
+  if (error && description) *description = error->description();
+  return error ? error->number() : 0;
 }
 
 // Two files and one shortcut; half-width kana and the trail byte 0x5C of ソ and 表.

@@ -12,6 +12,8 @@
 #include "install/common/CZorvekLog.h"
 #include "platform/registry/registry.h"
 #include "tests/install/common/install_test_support.h"
+#include "tests/support/child_process.h"
+#include "tests/support/scoped_env.h"
 
 namespace install_test {
 namespace {
@@ -53,15 +55,10 @@ class OutFileTest : public InstallDriveTest {
  protected:
   void SetUp() override {
     InstallDriveTest::SetUp();
-    savedRegistry_ = qgetenv("HAKURO_REGISTRY_FILE");
-    qunsetenv("HAKURO_REGISTRY_FILE");
     QDir().mkpath(Host("dist"));
-    plat::SetAppHostDir(Host("dist"));
     gZorvekFilePath.clear();
   }
   void TearDown() override {
-    plat::SetAppHostDir(QString());
-    if (!savedRegistry_.isEmpty()) qputenv("HAKURO_REGISTRY_FILE", savedRegistry_);
     gZorvekLog.reset();
     gZorvekFilePath.clear();
     InstallDriveTest::TearDown();
@@ -88,7 +85,8 @@ class OutFileTest : public InstallDriveTest {
     return plat::RegQueryValue(RegRoot::kLocalMachine, kUninstallKey + "\\" + product, name);
   }
 
-  QByteArray savedRegistry_;
+  testing_support::ScopedEnv registry_{"HAKURO_REGISTRY_FILE", std::nullopt};
+  plat::ScopedAppHostDir appDir_{Host("dist")};
 };
 
 TEST_F(OutFileTest, EachInstallationGetsTheNextFolderAndTheNewestRegistration) {
@@ -143,7 +141,7 @@ TEST_F(OutFileTest, AnUninstallerOnADriveWithoutModesIsStillInstalled) {
   for (const auto& c : cases) {
     const QString name = "Sample" + QString::number(c.error);
     PutUninstaller();
-    const pid_t child = plat::ForkChild([&] {
+    const pid_t child = testing_support::ForkChild([&] {
       if (!FailModeChanges(c.error)) return 97;
       CKavriloProject project;
       project.InitProject();
@@ -151,9 +149,9 @@ TEST_F(OutFileTest, AnUninstallerOnADriveWithoutModesIsStillInstalled) {
       CZorvekLog log;
       log.PlusFile("C:\\Sample\\a.exe");
       log.SetTitle("サンプル");
-      return plat::ErrorOf([&] { log.OutFile(kUninst + name, project); });
+      return testing_support::ErrorOf([&] { log.OutFile(kUninst + name, project); });
     });
-    ASSERT_EQ(plat::WaitChild(child), c.number) << c.error << " (97: no filter)";
+    ASSERT_EQ(testing_support::WaitChild(child), c.number) << c.error << " (97: no filter)";
     if (c.number != 0) continue;
     QFile exe(Host(kUninstHost + name + " 1/Zorvek.exe"));
     EXPECT_TRUE(exe.open(QIODevice::ReadOnly) && exe.readAll() == kUninstaller) << c.error;

@@ -41,22 +41,8 @@ inline void Mouse(QWidget* widget, QEvent::Type type) {
 // "確認", the start button, the run, "終了".
 class SetupTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    CreateSetupWindows();
-    plat::SetModalHook([this](plat::Form& form) {
-      shown.append(form.formName());
-      const auto it = at.find(form.formName());
-      if (it != at.end()) {
-        it->second(form);
-        return;
-      }
-      GoOn(form);
-    });
-  }
-  void TearDown() override {
-    plat::SetModalHook({});
-    DestroySetupWindows();
-  }
+  void SetUp() override { CreateSetupWindows(); }
+  void TearDown() override { DestroySetupWindows(); }
 
   static void GoOn(plat::Form& form) {
     const QString& name = form.formName();
@@ -76,6 +62,16 @@ class SetupTest : public ::testing::Test {
   plat::RecordingMusicPlayer music_;
   QStringList shown;
   std::map<QString, std::function<void(plat::Form&)>> at;
+  // Hands each modal window to the test, or goes on through it.
+  plat::ScopedModalHook hook_{[this](plat::Form& form) {
+    shown.append(form.formName());
+    const auto it = at.find(form.formName());
+    if (it != at.end()) {
+      it->second(form);
+      return;
+    }
+    GoOn(form);
+  }};
 };
 
 }  // namespace install_test

@@ -110,22 +110,22 @@ TEST_F(SampleInstallTest, InstallsEverythingWhereTheLogSaysAndTheUninstallerTake
             QStringList({"ホルテア/ぽこりっち ヘルプ.lnk", "ホルテア/ホルテア『ぽこりっち』.lnk"}));
   const QString program = box_.hostOf(kHome + "\\hakuro");
   const QString shortcut = box_.hostOf(expected.Menu[0]);
-  EXPECT_EQ(plat::EntryValue(shortcut, "Type"), "Application");
-  EXPECT_EQ(plat::EntryValue(shortcut, "Name"), "ホルテア『ぽこりっち』");
-  EXPECT_EQ(plat::EntryValue(shortcut, "Exec"), plat::DesktopExecValue(program));
-  EXPECT_EQ(plat::EntryValue(shortcut, "Path"), plat::DesktopStringValue(home));
-  EXPECT_EQ(plat::EntryValue(box_.hostOf(expected.Menu[1]), "Exec"),
+  EXPECT_EQ(testing_support::EntryValue(shortcut, "Type"), "Application");
+  EXPECT_EQ(testing_support::EntryValue(shortcut, "Name"), "ホルテア『ぽこりっち』");
+  EXPECT_EQ(testing_support::EntryValue(shortcut, "Exec"), plat::DesktopExecValue(program));
+  EXPECT_EQ(testing_support::EntryValue(shortcut, "Path"), plat::DesktopStringValue(home));
+  EXPECT_EQ(testing_support::EntryValue(box_.hostOf(expected.Menu[1]), "Exec"),
             plat::DesktopExecValue(box_.hostOf(kHome + "\\hakuro.hlp")));
   ASSERT_EQ(box_.sandbox().menuEntries().size(), 2);
   for (const QString& entry : box_.sandbox().menuEntries()) {
-    EXPECT_EQ(plat::EntryValue(entry, "Path"), plat::DesktopStringValue(home));
+    EXPECT_EQ(testing_support::EntryValue(entry, "Path"), plat::DesktopStringValue(home));
   }
   EXPECT_EQ(box_.sandbox().menuDirectories().size(), 1);
   EXPECT_EQ(box_.sandbox().menuMerges().size(), 1);
-  EXPECT_EQ(
-      plat::ValidationProblems(box_.sandbox().menuEntries() + box_.sandbox().menuDirectories() +
-                               QStringList({shortcut, box_.hostOf(expected.Menu[1])})),
-      QString());
+  EXPECT_EQ(testing_support::ValidationProblems(
+                box_.sandbox().menuEntries() + box_.sandbox().menuDirectories() +
+                QStringList({shortcut, box_.hostOf(expected.Menu[1])})),
+            QString());
 
   // The program chosen was started in its own folder.
   QElapsedTimer waited;

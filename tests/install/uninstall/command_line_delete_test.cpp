@@ -4,12 +4,16 @@
 #include <QFile>
 
 #include "install/uninstall/command_line_delete.h"
-#include "tests/platform/files/drive_c_test.h"
+#include "platform/files/record_file.h"
+#include "platform/files/win_path.h"
+#include "tests/support/child_process.h"
+#include "tests/support/drive_c.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/run_errors.h"
 
 namespace {
 
-using plat::ErrorOf;
+using testing_support::ErrorOf;
 namespace err = plat::err;
 
 TEST(FilePatternTest, MatchesAsAFileNamePatternDoes) {
@@ -40,7 +44,7 @@ TEST(FilePatternTest, MatchesAsAFileNamePatternDoes) {
   }
 }
 
-class CommandLineDeleteTest : public plat::DriveCTest {
+class CommandLineDeleteTest : public testing_support::DriveCTest {
  protected:
   void SetUp() override {
     DriveCTest::SetUp();

@@ -6,6 +6,7 @@
 
 #include "install/common/CKavriloProject.h"
 #include "install/common/CZorvekLog.h"
+#include "platform/files/record_file.h"
 #include "platform/files/win_path.h"
 #include "platform/registry/registry.h"
 #include "platform/shell/start_menu.h"
@@ -49,7 +50,7 @@ void InstalledProduct::Install(const QStringList& files, const QStringList& capt
   project.SetProjectName(QStringLiteral("Sample"));
   log.SetTitle(QStringLiteral("サンプル ソフト"));
   log.OutFile(QStringLiteral("C:\\Program Files\\Tovensoft\\Kavrilo\\Uninst\\Sample"), project);
-  plat::SetAppHostDir(Host(kUninstFolder));
+  programFolder_.emplace(Host(kUninstFolder));
 }
 
 void InstalledProduct::InstallSample() {

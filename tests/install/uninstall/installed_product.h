@@ -5,9 +5,11 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "install/uninstall/uninstall_run.h"
+#include "platform/files/win_path.h"
 #include "tests/install/common/install_run_support.h"
 
 namespace uninstall_test {
@@ -42,10 +44,11 @@ class InstalledProduct : public ::testing::Test {
   bool KeyExists() const;
 
   // The desktop's menu: entries, submenu names and merge files.
-  const plat::ShellSandbox& menu() const { return box_.sandbox(); }
+  const testing_support::ShellSandbox& menu() const { return box_.sandbox(); }
 
   install_test::InstallBox box_;
   QStringList files_, shortcuts_;
+  std::optional<plat::ScopedAppHostDir> programFolder_;
 };
 
 // A progress window that writes down what it is told.

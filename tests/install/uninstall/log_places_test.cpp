@@ -2,7 +2,9 @@
 #include <QDir>
 
 #include "install/uninstall/log_places.h"
-#include "tests/platform/files/drive_c_test.h"
+#include "platform/files/record_file.h"
+#include "platform/files/win_path.h"
+#include "tests/support/drive_c.h"
 #include "tests/support/qt_print.h"
 
 namespace {
@@ -10,7 +12,7 @@ namespace {
 const QString kFolder = QStringLiteral("C:\\Program Files\\Tovensoft\\Kavrilo\\Uninst\\Sample 1\\");
 const QString kGroup = QStringLiteral("C:\\WINDOWS\\ｽﾀｰﾄ ﾒﾆｭｰ\\ﾌﾟﾛｸﾞﾗﾑ\\ツール\\");
 
-class LogPlacesTest : public plat::DriveCTest {
+class LogPlacesTest : public testing_support::DriveCTest {
  protected:
   void SetUp() override {
     DriveCTest::SetUp();

@@ -147,7 +147,7 @@ TEST_F(UninstallRunTest, TheLogGoesOnlyAfterTheKey) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   file.write("not a registry\n");
   file.close();
-  EXPECT_EQ(plat::ErrorOf([&] { FinishUninstall(log, plat::GetAppDir()); }),
+  EXPECT_EQ(testing_support::ErrorOf([&] { FinishUninstall(log, plat::GetAppDir()); }),
             plat::err::kPathFileAccess);
   EXPECT_TRUE(Exists(logPath));
 
@@ -158,7 +158,7 @@ TEST_F(UninstallRunTest, TheLogGoesOnlyAfterTheKey) {
   EXPECT_FALSE(KeyExists());
   EXPECT_FALSE(Exists(logPath));
   // Once both are gone, a second confirmation finds nothing to do.
-  EXPECT_EQ(plat::ErrorOf([&] { FinishUninstall(log, plat::GetAppDir()); }), 0);
+  EXPECT_EQ(testing_support::ErrorOf([&] { FinishUninstall(log, plat::GetAppDir()); }), 0);
 }
 
 }  // namespace

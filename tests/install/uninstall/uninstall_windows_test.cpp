@@ -27,14 +27,8 @@ class UninstallWindowsTest : public InstalledProduct {
   void SetUp() override {
     InstalledProduct::SetUp();
     zorvek::CreateWindows();
-    plat::SetModalHook([this](plat::Form& form) {
-      shown_.append(form.formName());
-      const auto action = actions_.find(form.formName());
-      if (action != actions_.end()) action->second();
-    });
   }
   void TearDown() override {
-    plat::SetModalHook(nullptr);
     zorvek::EndUninstaller();
     zorvek::DestroyWindows();
     InstalledProduct::TearDown();
@@ -52,6 +46,11 @@ class UninstallWindowsTest : public InstalledProduct {
   plat::FakeUiHost ui_;
   QStringList shown_;
   std::map<QString, std::function<void()>> actions_;
+  plat::ScopedModalHook hook_{[this](plat::Form& form) {
+    shown_.append(form.formName());
+    const auto action = actions_.find(form.formName());
+    if (action != actions_.end()) action->second();
+  }};
 };
 
 TEST_F(UninstallWindowsTest, YesRemovesTheProductAndConfirmingDeletesItsKey) {

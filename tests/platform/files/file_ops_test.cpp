@@ -9,13 +9,19 @@
 #include <functional>
 
 #include "platform/files/record_file.h"
-#include "tests/platform/files/drive_c_test.h"
+#include "platform/files/win_path.h"
 #include "tests/support/child_process.h"
-
+#include "tests/support/drive_c.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/run_errors.h"
 
 namespace plat {
 namespace {
+
+using testing_support::DriveCTest;
+using testing_support::ErrorOf;
+using testing_support::ForkChild;
+using testing_support::WaitChild;
 
 // What a folder holds, hidden names too: shows a temporary file left behind.
 QStringList Entries(const QString& folder) {
@@ -192,14 +198,12 @@ TEST_F(FileOpsTest, RenameAcrossFileSystemsIsRefused) {
       ::stat(QFile::encodeName(other.path()), &b) != 0 || a.st_dev == b.st_dev) {
     GTEST_SKIP() << "no second file system at /dev/shm";
   }
-  const QString savedD = DriveHostFolder('D');
-  SetDrive('D', other.path());
+  const testing_support::ScopedDrive driveD('D', other.path());
   EXPECT_EQ(ErrorOf([] { RenameFile("C:\\data\\a.txt", "D:\\a.txt"); }), err::kRenameAcrossDisks);
   EXPECT_EQ(ErrorOf([] { ReplaceFile("C:\\data\\a.txt", "D:\\a.txt"); }), err::kRenameAcrossDisks);
   CopyFile("C:\\data\\a.txt", "D:\\a.txt");
   EXPECT_EQ(ReadWholeFile("D:\\a.txt"), "alpha");
   EXPECT_EQ(tmp_.read("c/data/a.txt"), "alpha");
-  SetDrive('D', savedD);
 }
 
 // Permission bits hold back an ordinary user, so the body runs as one.

@@ -5,10 +5,19 @@
 #include <QFile>
 
 #include "platform/files/record_file.h"
-#include "tests/platform/files/drive_c_test.h"
+#include "platform/files/win_path.h"
+#include "tests/support/child_process.h"
+#include "tests/support/drive_c.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/run_errors.h"
 
 namespace plat {
 namespace {
+
+using testing_support::DriveCTest;
+using testing_support::ErrorOf;
+using testing_support::ForkChild;
+using testing_support::WaitChild;
 
 constexpr int kLen = 58;
 constexpr const char* kPath = "C:\\data\\shared.dat";

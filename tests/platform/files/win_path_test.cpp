@@ -4,38 +4,31 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <array>
 
-#include "tests/support/temp_dir.h"
-
+#include "tests/support/drive_c.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/temp_dir.h"
 
 namespace plat {
 namespace {
 
 // Maps C: to a temporary folder (D: below it, to check the longest prefix)
-// and puts the drive table, program folder and current folder back afterwards.
+// and puts the drive table and current folder back afterwards.
 class WinPathTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (int i = 0; i < 26; ++i) saved_[i] = DriveHostFolder(QChar('A' + i));
     savedCurrent_ = QDir::currentPath();
     QDir().mkpath(tmp_.path("c/work"));
     QDir().mkpath(tmp_.path("c/dd"));
     QDir().mkpath(tmp_.path("cx"));
-    SetDrive('C', tmp_.path("c"));
     SetDrive('d', tmp_.path("c/dd"));
     SetDrive('Q', QString());  // stays unmapped whatever the environment says
   }
-  void TearDown() override {
-    for (int i = 0; i < 26; ++i) SetDrive(QChar('A' + i), saved_[i]);
-    SetAppHostDir(QString());
-    QDir::setCurrent(savedCurrent_);
-  }
+  void TearDown() override { QDir::setCurrent(savedCurrent_); }
   QString C(const QString& rest) const { return tmp_.path("c") + rest; }
 
   testing_support::TempDir tmp_;
-  std::array<QString, 26> saved_;
+  testing_support::ScopedDrive driveC_{'C', tmp_.path("c")};
   QString savedCurrent_;
 };
 
@@ -158,10 +151,9 @@ TEST_F(WinPathTest, AppDirAlwaysEndsWithOneBackslash) {
       {"/opt/hakuro", "Z:\\opt\\hakuro\\"},
   };
   for (const auto& c : cases) {
-    SetAppHostDir(c.host);
+    const ScopedAppHostDir appDir(c.host);
     EXPECT_EQ(GetAppDir(), c.win) << c.host.toStdString();
   }
-  SetAppHostDir(QString());
   EXPECT_EQ(ToHostPath(GetAppDir()), QCoreApplication::applicationDirPath() + "/");
 }
 

@@ -7,6 +7,7 @@
 #include "platform/profile/profile.h"
 #include "platform/text/cp932.h"
 #include "tests/support/child_process.h"
+#include "tests/support/drive_c.h"
 #include "tests/support/temp_dir.h"
 
 #include "tests/support/qt_print.h"
@@ -24,16 +25,11 @@ QStringList Entries(const QString& folder) {
 // C: is a temporary folder holding App\Tavix.INI.
 class ProfileFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    savedC_ = DriveHostFolder('C');
-    SetDrive('C', tmp_.path());
-    tmp_.write("App/Tavix.INI", "; kept\r\n[Main]\r\nName=Taro\r\n");
-  }
-  void TearDown() override { SetDrive('C', savedC_); }
+  void SetUp() override { tmp_.write("App/Tavix.INI", "; kept\r\n[Main]\r\nName=Taro\r\n"); }
   QByteArray Ini() const { return tmp_.read("App/Tavix.INI"); }
 
   testing_support::TempDir tmp_;
-  QString savedC_;
+  testing_support::ScopedDrive driveC_{'C', tmp_.path()};
 };
 
 TEST_F(ProfileFileTest, ReadsWhatIsThereAndEmptyForAnythingMissing) {

@@ -2,63 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
-
 #include "platform/error/run_error.h"
-#include "tests/platform/files/drive_c_test.h"  // ErrorOf
 #include "tests/support/qt_print.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/run_errors.h"
+#include "tests/support/shell_sandbox.h"
 
 namespace plat {
 
-// Drive C: and the XDG data and config folders in one fresh temporary
-// folder ("c", "data", "config"), put back when it goes.
-class ShellSandbox {
- public:
-  ShellSandbox();
-  ~ShellSandbox();
-  ShellSandbox(const ShellSandbox&) = delete;
-  ShellSandbox& operator=(const ShellSandbox&) = delete;
-
-  QString root() const { return tmp_.path(); }
-  QString host(const QString& rest) const { return tmp_.path(rest); }
-  // Host folder of the start menu's program groups.
-  QString programs() const;
-  // Every file below `folder` (relative to the sandbox), as paths relative
-  // to it, sorted.
-  QStringList files(const QString& folder) const;
-  // The shortcut files of the start menu, as "group/caption.lnk".
-  QStringList shortcuts() const { return files(programsRelative()); }
-  // The host paths of the menu's entries, submenu names and merge files.
-  QStringList menuEntries() const;
-  QStringList menuDirectories() const;
-  QStringList menuMerges() const;
-
- private:
-  QString programsRelative() const;
-
-  testing_support::TempDir tmp_;
-  QString savedC_;
-  QByteArray savedData_, savedConfig_;
-  bool hadData_, hadConfig_;
-};
+using testing_support::EntryValue;
+using testing_support::ErrorOf;
+using testing_support::ShellSandbox;
+using testing_support::ValidationProblems;
 
 // Test base that gives each test a sandbox.
 class ShellTest : public ::testing::Test {
  protected:
   ShellSandbox box_;
 };
-
-// The raw value of `key` in the [Desktop Entry] group of an entry file;
-// empty when it has none.
-QString EntryValue(const QString& hostFile, const QString& key);
-
-// What desktop-file-validate says against the files, empty when every one
-// passes (hints allowed). A ".lnk" is checked under a ".desktop" name, the
-// only extension the tool takes for an application entry. Fails the test
-// when the tool is missing.
-QString ValidationProblems(const QStringList& hostFiles);
 
 }  // namespace plat

@@ -9,6 +9,7 @@
 #include "platform/files/win_path.h"
 #include "platform/sound/effect_player.h"
 #include "platform/sound/qt_effect_player.h"
+#include "tests/support/drive_c.h"
 #include "tests/support/temp_dir.h"
 
 namespace plat {
@@ -33,15 +34,10 @@ QByteArray TinyWave() {
 
 class EffectPlayerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    savedC_ = DriveHostFolder('C');
-    SetDrive('C', dir_.path());
-    dir_.write("Sound/ok.wav", TinyWave());
-  }
-  void TearDown() override { SetDrive('C', savedC_); }
+  void SetUp() override { dir_.write("Sound/ok.wav", TinyWave()); }
 
   testing_support::TempDir dir_;
-  QString savedC_;
+  testing_support::ScopedDrive driveC_{'C', dir_.path()};
 };
 
 TEST_F(EffectPlayerTest, RecorderInstallsItselfAndRestoresThePrevious) {

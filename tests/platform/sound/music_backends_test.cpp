@@ -10,6 +10,7 @@
 #include "platform/sound/fluid_music.h"
 #include "platform/sound/qt_wave_music.h"
 #include "platform/sound/system_music.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 
 namespace plat {
@@ -101,13 +102,12 @@ TEST_F(MusicBackendsTest, FluidSynthPlaysTheTuneWithTheSoundFont) {
 }
 
 TEST_F(MusicBackendsTest, SoundFontComesFromTheEnvironmentFirst) {
-  const QByteArray saved = qgetenv("HAKURO_SOUNDFONT");
+  const testing_support::ScopedEnv kept("HAKURO_SOUNDFONT", std::nullopt);
   const QString mine = dir_.write("mine.sf2", "RIFF");
   qputenv("HAKURO_SOUNDFONT", QFile::encodeName(mine));
   EXPECT_EQ(FindSoundFont(), mine);
   qputenv("HAKURO_SOUNDFONT", QFile::encodeName(dir_.path("gone.sf2")));
   EXPECT_NE(FindSoundFont(), dir_.path("gone.sf2"));
-  qputenv("HAKURO_SOUNDFONT", saved);
 }
 
 TEST_F(MusicBackendsTest, WaveFilesAreKnownByTheirHeader) {

@@ -5,6 +5,7 @@
 
 #include "platform/files/win_path.h"
 #include "platform/sound/music_commands.h"
+#include "tests/support/drive_c.h"
 #include "tests/support/temp_dir.h"
 
 namespace plat {
@@ -58,18 +59,13 @@ class RecordingBackend : public MusicBackend {
 class CommandMusicPlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedC_ = DriveHostFolder('C');
-    SetDrive('C', dir_.path());
     for (const char* name : {"setup.mid", "my song.mid", "intro.wav"}) {
       QFile(dir_.path(name)).open(QIODevice::WriteOnly);
     }
     savedCurrent_ = QDir::currentPath();
     QDir::setCurrent(dir_.path());
   }
-  void TearDown() override {
-    QDir::setCurrent(savedCurrent_);
-    SetDrive('C', savedC_);
-  }
+  void TearDown() override { QDir::setCurrent(savedCurrent_); }
 
   struct Step {
     const char* command;
@@ -89,7 +85,8 @@ class CommandMusicPlayerTest : public ::testing::Test {
   }
 
   testing_support::TempDir dir_;
-  QString savedC_, savedCurrent_;
+  testing_support::ScopedDrive driveC_{'C', dir_.path()};
+  QString savedCurrent_;
   RecordingBackend backend_;
 };
 

@@ -8,6 +8,7 @@
 
 #include "platform/error/run_error.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/run_errors.h"
 
 namespace {
 
@@ -53,12 +54,8 @@ struct Failure {
 template <typename Convert>
 void ExpectFailures(Convert convert, std::initializer_list<Failure> cases) {
   for (const Failure& c : cases) {
-    try {
-      convert(QString::fromUtf8(c.text));
-      ADD_FAILURE() << '"' << c.text << "\" did not throw";
-    } catch (const plat::RunError& e) {
-      EXPECT_EQ(e.number(), c.error) << '"' << c.text << '"';
-    }
+    EXPECT_EQ(testing_support::ErrorOf([&] { convert(QString::fromUtf8(c.text)); }), c.error)
+        << '"' << c.text << '"';
   }
 }
 

@@ -118,7 +118,8 @@ TEST_F(FormRegistryTest, EndProgramRunsHooksForgetsWindowsAndQuits) {
 }
 
 // A modal showing ends when the window is unloaded or hidden; a hidden one
-// stays loaded, so its next showing finds what it held.
+// stays loaded, so its next showing finds what it held. No hook: this runs
+// the real modal loop, ended from a timer inside it.
 TEST_F(FormRegistryTest, ShowModalEndsOnUnloadOrHide) {
   const struct {
     const char* name;
@@ -163,9 +164,10 @@ TEST_F(FormRegistryTest, AModalHookThatHidesTheWindowLeavesItLoaded) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CountingForm form("frmHooked");
-    SetModalHook(c.act);
-    ShowModal(form);
-    SetModalHook({});
+    {
+      ScopedModalHook hook(c.act);
+      ShowModal(form);
+    }
     EXPECT_EQ(IsFormLoaded("frmHooked"), c.loadedAfter);
     EXPECT_EQ(form.loads, 1);
     form.discard();

@@ -10,12 +10,12 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QTimer>
-#include <array>
 #include <functional>
 
 #include "platform/files/win_path.h"
 #include "platform/print/printer.h"
 #include "platform/ui/modal_scope.h"
+#include "tests/support/drive_c.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/temp_dir.h"
 
@@ -56,17 +56,12 @@ QStringList ShownTypes(QFileDialog& dialog) {
 class QtFileDialogHostTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (int i = 0; i < 26; ++i) saved_[i] = DriveHostFolder(QChar('A' + i));
     savedHost_ = CurrentFileDialogHost();
     for (const char* name : {"a.pro", "B.PRO", "c.txt"}) tmp_.write(QString("c/work/") + name, "x");
     tmp_.write("c/other/.keep", "");
-    SetDrive('C', tmp_.path("c"));
     SetDrive('Q', QString());
   }
-  void TearDown() override {
-    for (int i = 0; i < 26; ++i) SetDrive(QChar('A' + i), saved_[i]);
-    SetFileDialogHost(savedHost_);
-  }
+  void TearDown() override { SetFileDialogHost(savedHost_); }
   QString Host(const QString& rest) const { return QDir(tmp_.path("c")).filePath(rest); }
 
   // Shows a dialog and calls `step` on it every 20 ms until it returns true
@@ -103,7 +98,7 @@ class QtFileDialogHostTest : public ::testing::Test {
   }
 
   testing_support::TempDir tmp_;
-  std::array<QString, 26> saved_;
+  testing_support::ScopedDrive driveC_{'C', tmp_.path("c")};
   FileDialogHost* savedHost_ = nullptr;
   QtFileDialogHost host_;
   int depthWhileUp_ = -1;

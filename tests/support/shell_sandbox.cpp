@@ -1,4 +1,6 @@
-#include "tests/platform/shell/shell_fixture.h"
+#include "tests/support/shell_sandbox.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -6,18 +8,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "platform/files/win_path.h"
-
-namespace plat {
+namespace testing_support {
 namespace {
-
-void Restore(const char* name, bool had, const QByteArray& value) {
-  if (had) {
-    qputenv(name, value);
-  } else {
-    qunsetenv(name);
-  }
-}
 
 QStringList HostFilesIn(const QString& folder, const QString& pattern) {
   QStringList found;
@@ -30,26 +22,13 @@ QStringList HostFilesIn(const QString& folder, const QString& pattern) {
 }  // namespace
 
 ShellSandbox::ShellSandbox()
-    : savedC_(DriveHostFolder('C')),
-      savedData_(qgetenv("XDG_DATA_HOME")),
-      savedConfig_(qgetenv("XDG_CONFIG_HOME")),
-      hadData_(qEnvironmentVariableIsSet("XDG_DATA_HOME")),
-      hadConfig_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+    : driveC_('C', tmp_.path("c")),
+      data_("XDG_DATA_HOME", QFile::encodeName(tmp_.path("data"))),
+      config_("XDG_CONFIG_HOME", QFile::encodeName(tmp_.path("config"))) {
   QDir().mkpath(tmp_.path("c"));
-  SetDrive('C', tmp_.path("c"));
-  qputenv("XDG_DATA_HOME", QFile::encodeName(tmp_.path("data")));
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(tmp_.path("config")));
 }
 
-ShellSandbox::~ShellSandbox() {
-  Restore("XDG_DATA_HOME", hadData_, savedData_);
-  Restore("XDG_CONFIG_HOME", hadConfig_, savedConfig_);
-  SetDrive('C', savedC_);
-}
-
-QString ShellSandbox::programsRelative() const {
-  return QStringLiteral("c/WINDOWS/ｽﾀｰﾄ ﾒﾆｭｰ/ﾌﾟﾛｸﾞﾗﾑ");
-}
+QString ShellSandbox::programsRelative() { return QStringLiteral("c/WINDOWS/ｽﾀｰﾄ ﾒﾆｭｰ/ﾌﾟﾛｸﾞﾗﾑ"); }
 
 QString ShellSandbox::programs() const { return tmp_.path(programsRelative()); }
 
@@ -89,7 +68,7 @@ QString ValidationProblems(const QStringList& hostFiles) {
     ADD_FAILURE() << "desktop-file-validate is missing: run tools/install-deps.sh";
     return QStringLiteral("no validator");
   }
-  testing_support::TempDir copies;
+  TempDir copies;
   QStringList arguments;
   for (const QString& file : hostFiles) {
     if (!file.endsWith(QStringLiteral(".lnk"))) {
@@ -112,4 +91,4 @@ QString ValidationProblems(const QStringList& hostFiles) {
   return passed ? QString() : said + u'\n' + hostFiles.join(u'\n');
 }
 
-}  // namespace plat
+}  // namespace testing_support
