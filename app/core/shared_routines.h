@@ -5,9 +5,7 @@
 #include "platform/text/numbers.h"
 
 // The shared routines of hakuro under the names its windows use.
-using plat::BlankIfZero;
 using plat::FixDigits;
-using plat::TextToInt;
 
 // Plays a wave file of the program folder asynchronously. Callers call it
 // only when gSoundMode is -1.

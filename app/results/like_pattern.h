@@ -33,6 +33,3 @@ class LikePattern {
   std::vector<Token> tokens_;
   std::vector<std::pair<char16_t, char16_t>> ranges_;
 };
-
-// One text against one pattern.
-bool LikeMatch(QStringView text, QStringView pattern);

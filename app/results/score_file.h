@@ -30,7 +30,7 @@ QString GetScoreFilePath(const QString& problemPath);
 void SaveScore();
 
 // Fills gHitList with the records of gScorePath whose trimmed learner code
-// matches `pattern` (see LikeMatch).
+// matches `pattern` (see LikePattern).
 void SearchScores(const QString& pattern);
 
 // Fills gRank(1..20) with the records of gScorePath with the most points,

@@ -108,36 +108,6 @@ void DeleteFile(const QString& winPath) {
   if (::unlink(Native(host).constData()) != 0) ThrowFileErrno(errno);
 }
 
-void RenameFile(const QString& fromWinPath, const QString& toWinPath) {
-  const QString from = Existing(fromWinPath);
-  QString to = InExistingFolder(toWinPath);
-  if (to == from) {
-    // The target names the source itself, found whatever its case: a change
-    // of case only, to the name as written.
-    const QString name = NormalizeWinPath(toWinPath).section(u'\\', -1);
-    to = ParentOf(from) + u'/' + name;
-    if (name.isEmpty() || to == from) return;
-  } else if (EntryExists(to)) {
-    Throw(err::kFileAlreadyExists);
-  }
-  const QByteArray a = Native(from), b = Native(to);
-  int result = ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE);
-  if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
-    result = ::rename(a.constData(), b.constData());  // no RENAME_NOREPLACE on this file system
-  }
-  if (result != 0) ThrowFileErrno(errno);
-}
-
-void ReplaceFile(const QString& sourceWinPath, const QString& targetWinPath) {
-  const QString source = Existing(sourceWinPath);
-  const QString target = InExistingFolder(targetWinPath);
-  RefuseReadOnly(target);
-  if (source == target) return;
-  if (::rename(Native(source).constData(), Native(target).constData()) != 0) {
-    ThrowFileErrno(errno);
-  }
-}
-
 void CopyFile(const QString& fromWinPath, const QString& toWinPath) {
   const Fd from(OpenForReading(Existing(fromWinPath)));
   const QString target = InExistingFolder(toWinPath);

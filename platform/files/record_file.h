@@ -90,10 +90,6 @@ void WriteWholeHostFile(const QString& hostPath, const QByteArray& bytes);
 
 // Deletes a file (53 when missing).
 void DeleteFile(const QString& winPath);
-// Renames a file; the target must not exist (58), both on one drive folder.
-void RenameFile(const QString& fromWinPath, const QString& toWinPath);
-// Replaces `targetWinPath` by `sourceWinPath` in one step (rename over it).
-void ReplaceFile(const QString& sourceWinPath, const QString& targetWinPath);
 // Copies a file, replacing the target.
 void CopyFile(const QString& fromWinPath, const QString& toWinPath);
 // Makes one folder (75 when it exists, 76 when its parent is missing).

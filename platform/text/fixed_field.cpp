@@ -60,14 +60,6 @@ qint16 GetInt16(const QByteArray& record, int offset) {
   return static_cast<qint16>(static_cast<quint16>(GetLittle(record, offset, 2)));
 }
 
-void PutInt32(QByteArray& record, int offset, qint32 value) {
-  PutLittle(record, offset, static_cast<quint32>(value), 4);
-}
-
-qint32 GetInt32(const QByteArray& record, int offset) {
-  return static_cast<qint32>(GetLittle(record, offset, 4));
-}
-
 void PutFloat(QByteArray& record, int offset, float value) {
   static_assert(sizeof(float) == 4 && std::numeric_limits<float>::is_iec559);
   PutLittle(record, offset, std::bit_cast<quint32>(value), 4);

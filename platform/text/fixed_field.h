@@ -24,8 +24,6 @@ QString GetFieldToNul(const QByteArray& record, int offset, int width);
 // Little-endian integers at a byte offset.
 void PutInt16(QByteArray& record, int offset, qint16 value);
 qint16 GetInt16(const QByteArray& record, int offset);
-void PutInt32(QByteArray& record, int offset, qint32 value);
-qint32 GetInt32(const QByteArray& record, int offset);
 void PutFloat(QByteArray& record, int offset, float value);
 float GetFloat(const QByteArray& record, int offset);
 

@@ -219,8 +219,6 @@ qint16 ConvertInt16(const QString& text) {
   throw RunError(err::kTypeMismatch);
 }
 
-qint16 TextToInt(const QString& text) { return text.isEmpty() ? 0 : ConvertInt16(text); }
-
 std::optional<double> FixDigits(std::optional<double> value, qint16 places) {
   if (!value) return std::nullopt;
   const double scale = std::pow(10.0, std::abs(static_cast<int>(places)));
@@ -230,8 +228,5 @@ std::optional<double> FixDigits(std::optional<double> value, qint16 places) {
 
 QString NumberText(double value) { return FormatReal(value, 15); }
 QString SingleText(float value) { return FormatReal(value, 7); }
-
-QString BlankIfZero(double value) { return value == 0 ? QString() : NumberText(value); }
-QString BlankIfZero(float value) { return value == 0 ? QString() : SingleText(value); }
 
 }  // namespace plat

@@ -17,9 +17,6 @@ std::optional<qint16> ParseInt16(const QString& text);
 // text that is no number, the empty text included, 6 (overflow) out of range.
 qint16 ConvertInt16(const QString& text);
 
-// The empty text gives 0; any other text as ConvertInt16.
-qint16 TextToInt(const QString& text);
-
 // A text as a single-precision number by the same reading as ParseInt16,
 // without rounding; a zero has no sign. Throws RunError 13 for no number
 // (the empty text included) and 6 for a value that rounds beyond the largest
@@ -40,9 +37,5 @@ QString SingleText(float value);
 // plain digits ("12345678"), or the exponent form where that is shorter
 // ("1E+10", "1.23E-05").
 QString ShortestSingleText(float value);
-
-// The empty text for 0, else the number's text.
-QString BlankIfZero(double value);
-QString BlankIfZero(float value);
 
 }  // namespace plat

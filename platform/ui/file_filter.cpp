@@ -21,13 +21,6 @@ QString HostWildcard(const QString& pattern) {
   return pattern == u"*.*" ? QStringLiteral("*") : pattern;
 }
 
-bool MatchesFilter(const QString& fileName, const QString& pattern) {
-  // The same conversion Qt's file system model makes of a name filter.
-  const QRegularExpression re =
-      QRegularExpression::fromWildcard(HostWildcard(pattern), Qt::CaseInsensitive);
-  return re.match(fileName).hasMatch();
-}
-
 QString DefaultExtension(const QStringList& patterns) {
   if (patterns.size() != 1 || !patterns[0].startsWith(QStringLiteral("*."))) return QString();
   const QString ext = patterns[0].mid(2);

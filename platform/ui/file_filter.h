@@ -21,10 +21,6 @@ std::vector<FileFilter> ParseFilter(const QString& filter);
 // except "*.*", which on Windows also takes names without a dot, becomes "*".
 QString HostWildcard(const QString& pattern);
 
-// True when `fileName` (a name, not a path) matches a Windows pattern
-// whatever the case, matched as the file dialog's list matches it.
-bool MatchesFilter(const QString& fileName, const QString& pattern);
-
 // The extension a save dialog adds to a name typed without one: "pro" when
 // the choice has the single pattern "*.pro", otherwise the empty text.
 QString DefaultExtension(const QStringList& patterns);

@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(LikeMatchTest, MatchesTheWholeCode) {
+TEST(LikePatternTest, MatchesTheWholeCode) {
   const struct {
     QString text, pattern;
     bool match;
@@ -23,7 +23,7 @@ TEST(LikeMatchTest, MatchesTheWholeCode) {
       {"12345", "*5", true},     {"12345", "1*2*3*4*5", true}, {"12", "1*2*3", false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(LikeMatch(c.text, c.pattern), c.match)
+    EXPECT_EQ(LikePattern(c.pattern).matches(c.text), c.match)
         << c.text.toStdString() << " like " << c.pattern.toStdString();
   }
 }

@@ -287,7 +287,7 @@ TEST_F(ScoreFileTest, SearchOfManyCodesAgreesWithAPlainSort) {
     std::vector<HitEntry> expected;
     for (size_t i = 0; i < records.size(); ++i) {
       const QString code = records[i].LearnerCode.trimmed();
-      if (LikeMatch(code, pattern)) expected.push_back({qint32(i + 1), CodeNumber(code)});
+      if (LikePattern(pattern).matches(code)) expected.push_back({qint32(i + 1), CodeNumber(code)});
     }
     std::stable_sort(expected.begin(), expected.end(),
                      [](const HitEntry& a, const HitEntry& b) { return a.CodeNum < b.CodeNum; });

@@ -51,24 +51,19 @@ TEST_F(FileOpsTest, WholeFilesRoundTrip) {
   EXPECT_EQ(Entries(Host("data")), QStringList({"a.txt", "b.txt", "setup.bin"}));
 }
 
-TEST_F(FileOpsTest, DeleteRenameReplaceCopyAndMakeFolder) {
+TEST_F(FileOpsTest, DeleteCopyAndMakeFolder) {
   DeleteFile("C:\\data\\B.TXT");
   EXPECT_FALSE(QFile::exists(Host("data/b.txt")));
-  RenameFile("C:\\data\\a.txt", "C:\\data\\c.txt");
-  RenameFile("C:\\data\\c.txt", "C:\\data\\C.TXT");  // a change of case only
-  EXPECT_EQ(Entries(Host("data")), QStringList({"C.TXT"}));
+  EXPECT_EQ(Entries(Host("data")), QStringList({"a.txt"}));
   MakeFolder("C:\\data\\sub");
   EXPECT_TRUE(FolderExists("C:\\DATA\\SUB"));
   tmp_.write("c/data/sub/t.txt", "old");
-  QFile::setPermissions(Host("data/C.TXT"),
-                        QFile::permissions(Host("data/C.TXT")) | QFile::ExeOwner);
-  CopyFile("C:\\data\\c.txt", "C:\\data\\sub\\t.txt");  // replaces, keeps the program bit
+  QFile::setPermissions(Host("data/a.txt"),
+                        QFile::permissions(Host("data/a.txt")) | QFile::ExeOwner);
+  CopyFile("C:\\data\\A.TXT", "C:\\data\\sub\\t.txt");  // replaces, keeps the program bit
   EXPECT_EQ(tmp_.read("c/data/sub/t.txt"), "alpha");
   EXPECT_TRUE(QFile::permissions(Host("data/sub/t.txt")) & QFile::ExeOwner);
-  tmp_.write("c/data/new.txt", "newer");
-  ReplaceFile("C:\\data\\new.txt", "C:\\data\\sub\\t.txt");
-  EXPECT_EQ(tmp_.read("c/data/sub/t.txt"), "newer");
-  EXPECT_EQ(Entries(Host("data")), QStringList({"C.TXT", "sub"}));
+  EXPECT_EQ(Entries(Host("data")), QStringList({"a.txt", "sub"}));
   EXPECT_EQ(Entries(Host("data/sub")), QStringList({"t.txt"}));
 }
 
@@ -86,14 +81,6 @@ TEST_F(FileOpsTest, RefusalsLeaveFilesAsTheyWere) {
       {"write unmapped drive", [] { WriteWholeFile("Q:\\a", "x"); }, err::kPathNotFound},
       {"delete missing", [] { DeleteFile("C:\\data\\x.txt"); }, err::kFileNotFound},
       {"delete folder", [] { DeleteFile("C:\\data"); }, err::kPathFileAccess},
-      {"rename missing", [] { RenameFile("C:\\data\\x", "C:\\data\\y"); }, err::kFileNotFound},
-      {"rename onto file", [] { RenameFile("C:\\data\\a.txt", "C:\\data\\B.txt"); },
-       err::kFileAlreadyExists},
-      {"rename into missing", [] { RenameFile("C:\\data\\a.txt", "C:\\no\\a"); },
-       err::kPathNotFound},
-      {"replace missing", [] { ReplaceFile("C:\\data\\x", "C:\\data\\a.txt"); },
-       err::kFileNotFound},
-      {"replace folder", [] { ReplaceFile("C:\\data\\a.txt", "C:\\data"); }, err::kPathFileAccess},
       {"copy missing", [] { CopyFile("C:\\data\\x", "C:\\data\\y"); }, err::kFileNotFound},
       {"copy into missing", [] { CopyFile("C:\\data\\a.txt", "C:\\no\\a"); }, err::kPathNotFound},
       {"copy folder", [] { CopyFile("C:\\data", "C:\\d2"); }, err::kPathFileAccess},
@@ -199,8 +186,6 @@ TEST_F(FileOpsTest, RenameAcrossFileSystemsIsRefused) {
     GTEST_SKIP() << "no second file system at /dev/shm";
   }
   const testing_support::ScopedDrive driveD('D', other.path());
-  EXPECT_EQ(ErrorOf([] { RenameFile("C:\\data\\a.txt", "D:\\a.txt"); }), err::kRenameAcrossDisks);
-  EXPECT_EQ(ErrorOf([] { ReplaceFile("C:\\data\\a.txt", "D:\\a.txt"); }), err::kRenameAcrossDisks);
   CopyFile("C:\\data\\a.txt", "D:\\a.txt");
   EXPECT_EQ(ReadWholeFile("D:\\a.txt"), "alpha");
   EXPECT_EQ(tmp_.read("c/data/a.txt"), "alpha");
@@ -217,11 +202,9 @@ TEST_F(FileOpsTest, ReadOnlyFilesAndFoldersAreRefused) {
         [] { WriteWholeFile("C:\\data\\a.txt", "x"); },
         [] { DeleteFile("C:\\data\\a.txt"); },
         [] { CopyFile("C:\\data\\b.txt", "C:\\data\\a.txt"); },
-        [] { ReplaceFile("C:\\data\\b.txt", "C:\\data\\a.txt"); },
         [] { WriteWholeFile("C:\\ro\\new.txt", "x"); },
         [] { CopyFile("C:\\data\\b.txt", "C:\\ro\\new.txt"); },
         [] { DeleteFile("C:\\ro\\in.txt"); },
-        [] { RenameFile("C:\\ro\\in.txt", "C:\\data\\in.txt"); },
         [] { MakeFolder("C:\\ro\\sub"); },
     };
     int failed = 0;

@@ -68,15 +68,10 @@ TEST(FixedFieldTest, IntegersAreLittleEndian) {
   QByteArray record(8, 'x');
   plat::PutInt16(record, 1, -2);
   EXPECT_EQ(record, QByteArray("x\xFE\xFFxxxxx"));
-  plat::PutInt32(record, 3, 0x12345678);
-  EXPECT_EQ(record, QByteArray("x\xFE\xFF\x78\x56\x34\x12x"));
   EXPECT_EQ(plat::GetInt16(record, 1), -2);
-  EXPECT_EQ(plat::GetInt32(record, 3), 0x12345678);
   // High bytes with the top bit set must not sign-extend into lower ones.
   EXPECT_EQ(plat::GetInt16(QByteArray("\x00\x80", 2), 0), -32768);
   EXPECT_EQ(plat::GetInt16(QByteArray("\xFF\x7F", 2), 0), 32767);
-  EXPECT_EQ(plat::GetInt32(QByteArray("\xFF\xFF\xFF\xFF", 4), 0), -1);
-  EXPECT_EQ(plat::GetInt32(QByteArray("\x80\x00\x00\x80", 4), 0), qint32(0x80000080u));
 }
 
 TEST(FixedFieldTest, FloatIsIeeeSingleLittleEndian) {

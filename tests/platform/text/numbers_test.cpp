@@ -71,12 +71,6 @@ TEST(NumbersTest, ConvertInt16ThrowsRunErrorByKind) {
   EXPECT_EQ(plat::ConvertInt16(QStringLiteral(" 1,234 ")), 1234);
 }
 
-TEST(NumbersTest, TextToIntTakesEmptyAsZero) {
-  EXPECT_EQ(plat::TextToInt(QString()), 0);
-  EXPECT_EQ(plat::TextToInt(QStringLiteral("-12")), -12);
-  EXPECT_THROW(plat::TextToInt(QStringLiteral(" ")), plat::RunError);
-}
-
 TEST(NumbersTest, FixDigitsRoundsHalfUp) {
   const struct {
     double value;
@@ -206,15 +200,6 @@ TEST(NumbersTest, ShortestSingleTextIsShortAndReadsBack) {
     std::memcpy(&backBits, &back, sizeof backBits);
     ASSERT_EQ(backBits, raw) << text.toStdString();
   }
-}
-
-TEST(NumbersTest, BlankIfZero) {
-  EXPECT_EQ(plat::BlankIfZero(0.0), QString());
-  EXPECT_EQ(plat::BlankIfZero(-0.0), QString());
-  EXPECT_EQ(plat::BlankIfZero(1.5), QStringLiteral("1.5"));
-  EXPECT_EQ(plat::BlankIfZero(0.0f), QString());
-  EXPECT_EQ(plat::BlankIfZero(0.1f), QStringLiteral("0.1"));
-  EXPECT_EQ(plat::BlankIfZero(-3.0f), QStringLiteral("-3"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "tests/support/qt_print.h"
 
 namespace plat {
@@ -26,7 +28,8 @@ TEST(FileFilterTest, ParseFilterDropsIncompleteChoices) {
   EXPECT_EQ(choices[0].description, "a");
 }
 
-TEST(FileFilterTest, MatchesFilterIgnoresCase) {
+// The dialog's list matches a Windows pattern as Qt's name filters do.
+TEST(FileFilterTest, HostWildcardMatchesWhateverTheCase) {
   const struct {
     const char* name;
     const char* pattern;
@@ -40,7 +43,9 @@ TEST(FileFilterTest, MatchesFilterIgnoresCase) {
       {"X.txt", "[!x].txt", false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(MatchesFilter(QString::fromUtf8(c.name), QString::fromUtf8(c.pattern)), c.matches)
+    const QRegularExpression re = QRegularExpression::fromWildcard(
+        HostWildcard(QString::fromUtf8(c.pattern)), Qt::CaseInsensitive);
+    EXPECT_EQ(re.match(QString::fromUtf8(c.name)).hasMatch(), c.matches)
         << c.name << " / " << c.pattern;
   }
 }
