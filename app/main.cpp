@@ -6,8 +6,8 @@
 #include "platform/help/help_host_qt.h"
 #include "platform/sound/qt_effect_player.h"
 #include "platform/ui/fonts.h"
-#include "platform/ui/mouse_pointer.h"
 #include "platform/ui/form.h"
+#include "platform/ui/mouse_pointer.h"
 #include "platform/ui/qt_file_dialog_host.h"
 #include "platform/ui/qt_ui_host.h"
 

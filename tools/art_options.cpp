@@ -24,7 +24,8 @@ QImage MakeOptionsBack() {
   DrawStar(p, QPointF(172, 230), 6, QColor(255, 220, 90), QColor(200, 150, 40));
   Rng rng(1109);
   for (int i = 0; i < 12; ++i)
-    DrawSparkle(p, QPointF(rng.Range(0, 400), rng.Range(0, 200)), rng.Range(1.5, 3), QColor(255, 255, 255, 160));
+    DrawSparkle(p, QPointF(rng.Range(0, 400), rng.Range(0, 200)), rng.Range(1.5, 3),
+                QColor(255, 255, 255, 160));
   return image;
 }
 

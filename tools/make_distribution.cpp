@@ -73,7 +73,8 @@ QList<ProductFile> Product(const QString& programDir) {
       {"sansu1.pro", kHome, ""},
       {"kakezan.pro", kHome, ""},
   };
-  const QStringList pictures = QDir(programDir + "/pics").entryList({"*.bmp"}, QDir::Files, QDir::Name);
+  const QStringList pictures =
+      QDir(programDir + "/pics").entryList({"*.bmp"}, QDir::Files, QDir::Name);
   for (const QString& picture : pictures) files.append({"pics/" + picture, kHome + "\\pics", ""});
   return files;
 }
@@ -98,7 +99,8 @@ const char* kReadMe =
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (argc != 4) {
-    std::fprintf(stderr, "usage: hakuro_make_distribution <distribution> <program folder> <Zorvek>\n");
+    std::fprintf(stderr,
+                 "usage: hakuro_make_distribution <distribution> <program folder> <Zorvek>\n");
     return 2;
   }
   const QString dist = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();

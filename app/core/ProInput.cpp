@@ -143,22 +143,15 @@ void ProInput::Command1_Click(int index) {
     // "保存" need it to name an entry.
     const qint16 n = EntryNumber(inputText[2]->text(), index == 1 || index == 2);
     switch (index) {
-      case 0:
-        plat::PutText(inputText[1], ChooseIndexFile(CMDialog2));
-        break;
-      case 1:
-        plat::PutText(inputText[1], index_[n].Name);
-        break;
+      case 0: plat::PutText(inputText[1], ChooseIndexFile(CMDialog2)); break;
+      case 1: plat::PutText(inputText[1], index_[n].Name); break;
       case 2:
         SaveIndexEntry(index_, n,
                        {inputText[0]->text(), inputText[1]->text(), inputText[3]->text(),
                         inputText[4]->text(), inputText[5]->text()});
         break;
-      case 3:
-        unload();
-        break;
-      default:
-        break;
+      case 3: unload(); break;
+      default: break;
     }
   } catch (const std::exception& e) {
     plat::MsgBox(plat::ErrorTextOf(e), plat::vbOKOnly, msg::kMakerTitle);

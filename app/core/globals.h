@@ -28,7 +28,7 @@ extern qint16 gCalcMode;    // the calculator button may be used
 extern qint16 gStageTime;   // seconds per stage
 extern qint16 gGoalScore;   // goal points per stage
 extern UserSetting gUser;
-extern QString gScoreDir;   // folder of the score files
+extern QString gScoreDir;  // folder of the score files
 
 // The problem file.
 extern QString gProPath;

@@ -58,7 +58,8 @@ optionFm::optionFm() : plat::Form(QStringLiteral("optionFm")) {
   SSTab1 = new QTabWidget(client());
   SSTab1->setGeometry(3, 6, 371, 195);
   SSTab1->tabBar()->setFont(Gothic(9, false));
-  for (const char* caption : {"管理者ＩＤ", "環境設定", "ファイルパス"}) SSTab1->addTab(new QWidget, QString::fromUtf8(caption));
+  for (const char* caption : {"管理者ＩＤ", "環境設定", "ファイルパス"})
+    SSTab1->addTab(new QWidget, QString::fromUtf8(caption));
   // The controls stand on the tab control itself, placed from its corner,
   // and show with their tab.
   buildIdTab();
@@ -75,17 +76,21 @@ optionFm::optionFm() : plat::Form(QStringLiteral("optionFm")) {
     Cmd1[i]->setFont(Gothic(9, false));
     Cmd1[i]->setGeometry(186 + 63 * i, 209, 60, 27);
   }
-  for (int i = 0; i < 4; ++i) connect(Cmd1[i], &QPushButton::clicked, this, [this, i] { Cmd1_Click(i); });
+  for (int i = 0; i < 4; ++i)
+    connect(Cmd1[i], &QPushButton::clicked, this, [this, i] { Cmd1_Click(i); });
   showTab(0);
 }
 
 void optionFm::buildIdTab() {
-  Label1 = MakeLabel(SSTab1,
-                     QStringLiteral("管理者ＩＤを設定します。現在のＩＤと変更するＩＤを入力して下さい。"
-                                    "(注) 管理者のみ許可される機能は、管理者ＩＤを忘れると実行できなくなります。"),
-                     plat::DesignFont(plat::kPMincho, 11.25, false), QRect(11, 35, 344, 50));
-  Label2[0] = MakeLabel(SSTab1, QStringLiteral("現在のＩＤ"), Gothic(11.25, true), QRect(15, 99, 70, 23));
-  Label2[1] = MakeLabel(SSTab1, QStringLiteral("変更するＩＤ"), Gothic(11.25, true), QRect(15, 132, 84, 23));
+  Label1 = MakeLabel(
+      SSTab1,
+      QStringLiteral("管理者ＩＤを設定します。現在のＩＤと変更するＩＤを入力して下さい。"
+                     "(注) 管理者のみ許可される機能は、管理者ＩＤを忘れると実行できなくなります。"),
+      plat::DesignFont(plat::kPMincho, 11.25, false), QRect(11, 35, 344, 50));
+  Label2[0] =
+      MakeLabel(SSTab1, QStringLiteral("現在のＩＤ"), Gothic(11.25, true), QRect(15, 99, 70, 23));
+  Label2[1] = MakeLabel(SSTab1, QStringLiteral("変更するＩＤ"), Gothic(11.25, true),
+                        QRect(15, 132, 84, 23));
   IDText[0] = MakeBox(SSTab1, Gothic(11.25, true), QRect(106, 96, 182, 22), 15);
   IDText[1] = MakeBox(SSTab1, Gothic(11.25, true), QRect(105, 130, 182, 22), 15);
   for (auto* box : IDText) {
@@ -96,7 +101,8 @@ void optionFm::buildIdTab() {
 
 void optionFm::buildSettingsTab() {
   const char* titles[] = {"画面モード", "効果音", "マウス電卓", "ステージ設定"};
-  const QRect places[] = {{18, 42, 119, 67}, {18, 116, 119, 67}, {168, 41, 119, 67}, {168, 116, 158, 67}};
+  const QRect places[] = {
+      {18, 42, 119, 67}, {18, 116, 119, 67}, {168, 41, 119, 67}, {168, 116, 158, 67}};
   for (int f = 0; f < 4; ++f) {
     Frame[f] = new QGroupBox(QString::fromUtf8(titles[f]), SSTab1);
     Frame[f]->setFont(Gothic(9, false));
@@ -108,12 +114,14 @@ void optionFm::buildSettingsTab() {
     QGroupBox* frame = Frame[i / 2];
     Option1[i] = new QRadioButton(frame);
     Option1[i]->setGeometry(12, 20 + 22 * (i % 2), 14, 13);
-    Label3[i] = MakeLabel(frame, QString::fromUtf8(texts[i]), Gothic(9, false), QRect(30, 19 + 22 * (i % 2), 86, 16));
+    Label3[i] = MakeLabel(frame, QString::fromUtf8(texts[i]), Gothic(9, false),
+                          QRect(30, 19 + 22 * (i % 2), 86, 16));
     connect(Option1[i], &QRadioButton::clicked, this, [this] { changed(); });
   }
   const char* stage[] = {"所用時間(秒)", "目標得点"};
   for (int i = 0; i < 2; ++i) {
-    StageLabel[i] = MakeLabel(Frame[3], QString::fromUtf8(stage[i]), Gothic(9, false), QRect(8, 21 + 23 * i, 80, 16));
+    StageLabel[i] = MakeLabel(Frame[3], QString::fromUtf8(stage[i]), Gothic(9, false),
+                              QRect(8, 21 + 23 * i, 80, 16));
     SText[i] = MakeBox(Frame[3], Gothic(9.75, true), QRect(89, 17 + 23 * i, 57, 22), 4);
     SText[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SText[i]->installEventFilter(this);
@@ -130,10 +138,12 @@ void optionFm::buildSettingsTab() {
 }
 
 void optionFm::buildFolderTab() {
-  Label4 = MakeLabel(SSTab1,
-                     QStringLiteral("成績ファイルのパスを設定します。成績ファイルをネットワーク上の共通フォルダーに"
-                                    "設定することで、ベストランキング表示や成績の記録を共有することができます。"),
-                     plat::DesignFont(plat::kPMincho, 11.25, false), QRect(12, 36, 343, 66));
+  Label4 =
+      MakeLabel(SSTab1,
+                QStringLiteral(
+                    "成績ファイルのパスを設定します。成績ファイルをネットワーク上の共通フォルダーに"
+                    "設定することで、ベストランキング表示や成績の記録を共有することができます。"),
+                plat::DesignFont(plat::kPMincho, 11.25, false), QRect(12, 36, 343, 66));
   Label5 = MakeLabel(SSTab1, QStringLiteral("パス名"), Gothic(9, false), QRect(15, 99, 61, 20));
   SfileText = MakeBox(SSTab1, Gothic(11.25, true), QRect(75, 98, 273, 22), 0);
   SfileText->installEventFilter(this);
@@ -148,10 +158,12 @@ void optionFm::buildFolderTab() {
 void optionFm::changed() { Cmd1[2]->setEnabled(true); }
 
 void optionFm::showTab(int tab) {
-  for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2[0], Label2[1], IDText[0], IDText[1]})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{Label1, Label2[0], Label2[1], IDText[0], IDText[1]})
     w->setVisible(tab == 0);
   for (QWidget* w : Frame) w->setVisible(tab == 1);
-  for (QWidget* w : std::initializer_list<QWidget*>{Label4, Label5, SfileText, Cmd1[3]}) w->setVisible(tab == 2);
+  for (QWidget* w : std::initializer_list<QWidget*>{Label4, Label5, SfileText, Cmd1[3]})
+    w->setVisible(tab == 2);
 }
 
 void optionFm::onLoad() {

@@ -27,7 +27,7 @@ class optionFm : public plat::Form {
   QLabel* Label1;
   std::array<QLabel*, 2> Label2;
   std::array<QLineEdit*, 2> IDText;  // masked: the ID is never shown
-  std::array<QGroupBox*, 4> Frame;   // 画面モード, 効果音, マウス電卓, ステージ設定
+  std::array<QGroupBox*, 4> Frame;  // 画面モード, 効果音, マウス電卓, ステージ設定
   std::array<QRadioButton*, 6> Option1;
   std::array<QLabel*, 6> Label3;
   std::array<QLabel*, 2> StageLabel;

@@ -80,7 +80,8 @@ bool WriteOptions(const OptionChoices& c) {
       {"StageMode", "Scbl", QString::number(c.goalScore)},
   };
   for (const auto& k : keys) {
-    if (!IniWrite(QString::fromLatin1(k.section), QString::fromLatin1(k.key), k.value)) return false;
+    if (!IniWrite(QString::fromLatin1(k.section), QString::fromLatin1(k.key), k.value))
+      return false;
   }
   return true;
 }

@@ -37,7 +37,7 @@ bool ScoreFolderChanged(const QString& text, const QString& scoreDir);
 
 // What the window's controls hold when it applies.
 struct OptionChoices {
-  qint16 userMode = 1;   // 1 administrator, 2 learner
+  qint16 userMode = 1;  // 1 administrator, 2 learner
   qint16 soundMode = -1;
   qint16 calcMode = -1;
   QString scoreDir;

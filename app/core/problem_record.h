@@ -8,13 +8,13 @@
 // fields, padded with blanks or cut to their width when written; read back,
 // a field ends at its first zero byte.
 struct ProblemRecord {
-  QString FileID;                     // 5 bytes; only record 1's counts
-  qint16 ProNo = 0;                   // record number when saved
-  qint16 PicFlag = 0;                 // 1 with a picture, else 0
-  qint16 AnsNum = 0;                  // answers given, 0 to 10
-  std::array<QString, 13> ProLine;    // 52 bytes each; "!" first = hint line
-  std::array<float, 10> ProAns{};     // 0 = no answer
-  QString PicFile;                    // 50 bytes, relative to the program folder
+  QString FileID;                   // 5 bytes; only record 1's counts
+  qint16 ProNo = 0;                 // record number when saved
+  qint16 PicFlag = 0;               // 1 with a picture, else 0
+  qint16 AnsNum = 0;                // answers given, 0 to 10
+  std::array<QString, 13> ProLine;  // 52 bytes each; "!" first = hint line
+  std::array<float, 10> ProAns{};   // 0 = no answer
+  QString PicFile;                  // 50 bytes, relative to the program folder
 };
 
 inline constexpr int kProblemRecordSize = 777;

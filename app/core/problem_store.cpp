@@ -18,10 +18,10 @@ void ShowFailure(const std::exception& e) {
 }
 
 qint16 AskForId() {
-  const QString answer = plat::InputBox(
-      QStringLiteral("この問題ファイルを開くにはＩＤ番号が必要です。") + gCrLf +
-          QStringLiteral("ＩＤ番号を入力して下さい"),
-      QStringLiteral("ＩＤ番号の入力"), QString());
+  const QString answer =
+      plat::InputBox(QStringLiteral("この問題ファイルを開くにはＩＤ番号が必要です。") + gCrLf +
+                         QStringLiteral("ＩＤ番号を入力して下さい"),
+                     QStringLiteral("ＩＤ番号の入力"), QString());
   if (answer.trimmed() == gProID) return -1;
   plat::MsgBox(QStringLiteral("問題ファイルを開けません！"), plat::vbCritical, msg::kMakerTitle);
   plat::CloseAllFiles();
@@ -77,7 +77,8 @@ void LoadProblem(ProblemView& view, qint16 n) {
       view.setQuestionLine(i, line);
     }
     for (int i = 0; i < kProblemAnswers; ++i) {
-      view.setAnswerText(i, gPro.ProAns[i] == 0 ? QString() : plat::ShortestSingleText(gPro.ProAns[i]));
+      view.setAnswerText(
+          i, gPro.ProAns[i] == 0 ? QString() : plat::ShortestSingleText(gPro.ProAns[i]));
     }
     view.setValueLabel(0, QString::number(gProNo));
     view.setValueLabel(1, QString::number(gPro.PicFlag));

@@ -11,10 +11,10 @@ class ProblemView {
 
   virtual QString questionLine(int i) const = 0;  // Protext(i), 0..12
   virtual void setQuestionLine(int i, const QString& text) = 0;
-  virtual QString answerText(int i) const = 0;    // Anstext(i), 0..9
+  virtual QString answerText(int i) const = 0;  // Anstext(i), 0..9
   virtual void setAnswerText(int i, const QString& text) = 0;
   virtual void setValueLabel(int i, const QString& text) = 0;  // Frmlabel(i), 0..3
-  virtual QString fileIdText() const = 0;          // ProID
+  virtual QString fileIdText() const = 0;                      // ProID
   virtual void setFileIdText(const QString& text) = 0;
 
   // Stops the stage clock and the character tick, and paints the character

@@ -112,7 +112,8 @@ void tavix01::hint_show() {
   gHintUsed = -1;
   for (QLabel* line : Textlb) plat::SetVisible(line, -1);
   if (std::all_of(gLineKind.begin(), gLineKind.end(), [](qint16 kind) { return kind == -1; })) {
-    plat::MsgBox(QStringLiteral("ヒントはありません!"), plat::vbOKOnly, QStringLiteral("ミトラ工房"));
+    plat::MsgBox(QStringLiteral("ヒントはありません!"), plat::vbOKOnly,
+                 QStringLiteral("ミトラ工房"));
     gHintUsed = 0;
   }
   if (!Anstext[gAnsIndex]->isHidden()) focusAnswer(gAnsIndex);

@@ -15,10 +15,10 @@
 #include "app/results/MDIprint.h"
 #include "app/results/inputName.h"
 #include "app/results/score_file.h"
-#include "platform/help/help.h"
-#include "platform/ui/picture_box.h"
 #include "platform/error/run_error.h"
+#include "platform/help/help.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/picture_box.h"
 #include "platform/ui/ui_host.h"
 
 namespace {
@@ -27,14 +27,12 @@ namespace {
 template <size_t N>
 void AddItems(QMenu* menu, const MenuSpec& spec, std::array<QAction*, N>& items) {
   for (size_t i = 0; i < N; ++i) {
-    items[i] = spec.items[i] == QLatin1String("-") ? menu->addSeparator()
-                                                   : menu->addAction(spec.items[i]);
+    items[i] =
+        spec.items[i] == QLatin1String("-") ? menu->addSeparator() : menu->addAction(spec.items[i]);
   }
 }
 
-void ShowCritical(const QString& text) {
-  plat::MsgBox(text, plat::vbCritical, msg::kMakerTitle);
-}
+void ShowCritical(const QString& text) { plat::MsgBox(text, plat::vbCritical, msg::kMakerTitle); }
 
 }  // namespace
 
@@ -150,7 +148,8 @@ void tavix01::mnuRecordNo_Click(int index) {
 }
 
 void tavix01::mnuOptionNo_Click() {
-  const QString answer = plat::SecretBox(QStringLiteral("管理者IDを入力して下さい"), msg::kMakerTitle);
+  const QString answer =
+      plat::SecretBox(QStringLiteral("管理者IDを入力して下さい"), msg::kMakerTitle);
   switch (CheckAdminAnswer(answer, gUser.AdminID)) {
     case AdminGate::kOpen: {
       optionFm options;

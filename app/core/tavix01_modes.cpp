@@ -122,8 +122,8 @@ bool tavix01::askToEnd() {
   if (plat::IsFormLoaded(QStringLiteral("Calculator")) == -1) {
     plat::UnloadForm(QStringLiteral("Calculator"));
   }
-  return plat::MsgBox(QStringLiteral("終了します。よろしいですか？"), plat::vbYesNo | plat::vbQuestion,
-                      msg::kMakerTitle) == plat::vbYes;
+  return plat::MsgBox(QStringLiteral("終了します。よろしいですか？"),
+                      plat::vbYesNo | plat::vbQuestion, msg::kMakerTitle) == plat::vbYes;
 }
 
 void tavix01::endProgram() {

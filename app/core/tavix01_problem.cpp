@@ -55,7 +55,8 @@ void tavix01::Cmdbt_Click(int index) {
     authoringButton(index);
   } else if (gFrmMode == 2) {
     if (gQuestionOn == 0) {
-      plat::MsgBox(QStringLiteral("学習開始を選択して下さい！"), plat::vbCritical, msg::kMakerTitle);
+      plat::MsgBox(QStringLiteral("学習開始を選択して下さい！"), plat::vbCritical,
+                   msg::kMakerTitle);
       return;
     }
     switch (index) {

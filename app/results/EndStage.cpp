@@ -41,7 +41,8 @@ EndStage::EndStage() : plat::Form(QStringLiteral("EndStage")) {
   Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/endstage_back.png")));
   Image1->setGeometry(0, 1, 310, 171);
   // Shadows first, so the white labels lie on top of them.
-  for (int i = 4; i < 8; ++i) Tlabel[i] = MakeLabel(client(), i == 4 ? QColor(128, 0, 0) : Qt::black);
+  for (int i = 4; i < 8; ++i)
+    Tlabel[i] = MakeLabel(client(), i == 4 ? QColor(128, 0, 0) : Qt::black);
   for (int i = 0; i < 4; ++i) Tlabel[i] = MakeLabel(client(), Qt::white);
   for (int i = 0; i < 2; ++i) {
     HPtext[i] = new QLineEdit(client());
@@ -76,7 +77,8 @@ void EndStage::grade() {
   // A large HP is shown whole, however many digits it has.
   plat::PutText(HPtext[0], Digits(end.earned));
   plat::PutText(HPtext[1], Digits(end.hpShown));
-  const QString texts[] = {end.message, QStringLiteral("獲得ＨＰ"), QStringLiteral("育成ＨＰ"), QString()};
+  const QString texts[] = {end.message, QStringLiteral("獲得ＨＰ"), QStringLiteral("育成ＨＰ"),
+                           QString()};
   for (int i = 0; i < 4; ++i) {
     Tlabel[i]->setText(texts[i]);
     Tlabel[i + 4]->setText(texts[i]);

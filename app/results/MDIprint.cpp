@@ -46,24 +46,26 @@ struct TextSpec {
   Place place;
 };
 constexpr TextSpec kLabels[] = {{u"検索条件", {90, 180, 1155, 300}},
-                                 {u"年", {1350, 195, 315, 345}},
-                                 {u"組", {2055, 195, 315, 345}},
-                                 {u"番", {2775, 195, 315, 345}}};
+                                {u"年", {1350, 195, 315, 345}},
+                                {u"組", {2055, 195, 315, 345}},
+                                {u"番", {2775, 195, 315, 345}}};
 
 struct BoxSpec {
   Place place;
   double points;
   int limit;
 };
-constexpr BoxSpec kBoxes[] = {{{1635, 120, 405, 405}, 11.25, 1}, {{2355, 120, 405, 405}, 11.25, 2},
-                              {{3045, 120, 405, 405}, 11.25, 2}, {{4680, 105, 270, 300}, 9.75, 2},
+constexpr BoxSpec kBoxes[] = {{{1635, 120, 405, 405}, 11.25, 1},
+                              {{2355, 120, 405, 405}, 11.25, 2},
+                              {{3045, 120, 405, 405}, 11.25, 2},
+                              {{4680, 105, 270, 300}, 9.75, 2},
                               {{5085, 225, 270, 300}, 9.75, 2}};
 
 constexpr TextSpec kButtons[] = {{u"検索", {3765, 75, 855, 465}},
-                                   {u"前へ", {5505, 60, 855, 465}},
-                                   {u"次へ", {6345, 60, 855, 465}},
-                                   {u"印刷", {7290, 60, 855, 465}},
-                                   {u"閉じる", {8175, 60, 855, 465}}};
+                                 {u"前へ", {5505, 60, 855, 465}},
+                                 {u"次へ", {6345, 60, 855, 465}},
+                                 {u"印刷", {7290, 60, 855, 465}},
+                                 {u"閉じる", {8175, 60, 855, 465}}};
 
 // The bar: its slash between the page boxes, from 5175,105 to 4860,510.
 class CommandBar : public QWidget {
@@ -81,9 +83,7 @@ class CommandBar : public QWidget {
   }
 };
 
-void ShowCritical(const QString& text) {
-  plat::MsgBox(text, plat::vbCritical, msg::kMakerTitle);
-}
+void ShowCritical(const QString& text) { plat::MsgBox(text, plat::vbCritical, msg::kMakerTitle); }
 
 QString CurrentTitle() { return gMainForm ? gMainForm->ProTitle->text() : QString(); }
 
@@ -214,8 +214,8 @@ void MDIprint::ShowScorePage(qint16 page) {
 }
 
 void MDIprint::printPage() {
-  const QString failure =
-      plat::PrintPage(dispPreb::PageSize(), [this](QPainter& painter) { View->PaintPage(painter); });
+  const QString failure = plat::PrintPage(dispPreb::PageSize(),
+                                          [this](QPainter& painter) { View->PaintPage(painter); });
   if (!failure.isEmpty()) ShowCritical(failure);
 }
 

@@ -102,7 +102,8 @@ void PlayHakuro::place() {
   for (int i = 0; i < 2; ++i) plat::SetBounds(MText[i], 140, 22, 70, 18 + 30 * i);
   for (int i = 0; i < 5; ++i) plat::SetBounds(ProBar[i], 140, 22, 70, 78 + 30 * i);
   plat::SetBounds(ProBar[5], 140, 22, 275, 18);
-  for (int i = 0; i < 16; ++i) plat::SetBounds(SSCmd1[i], 50, 40, 220 + 50 * (i % 4), 60 + 40 * (i / 4));
+  for (int i = 0; i < 16; ++i)
+    plat::SetBounds(SSCmd1[i], 50, 40, 220 + 50 * (i % 4), 60 + 40 * (i / 4));
 }
 
 void PlayHakuro::setButtonsEnabled(bool enabled) {

@@ -11,11 +11,21 @@ namespace {
 
 using M = CareMeter;
 constexpr std::array<CareButton, kCareButtons> kButtons{{
-    {M::kFullness, 1, 0.4, 1, 1},  {M::kFullness, 2, 0.6, 2, 2},  {M::kFullness, 1, 0.3, 1, 3},
-    {M::kFullness, 1, 0.5, 1, 4},  {M::kHealth, 1, 0, 1, 6},      {M::kHealth, 2, 0, 2, 9},
-    {M::kHealth, 1, 0, 1, 8},      {M::kHealth, -1, 0, 1, 2},     {M::kStamina, 1, 0, 1, 5},
-    {M::kStamina, 1, 0, 1, 4},     {M::kStamina, 1, 0, 1, 6},     {M::kStamina, 2, 0, 2, 10},
-    {M::kMental, 1, 0, 1, 8},      {M::kMental, 1, 0, 1, 11},     {M::kMental, 1, 0, 1, 2},
+    {M::kFullness, 1, 0.4, 1, 1},
+    {M::kFullness, 2, 0.6, 2, 2},
+    {M::kFullness, 1, 0.3, 1, 3},
+    {M::kFullness, 1, 0.5, 1, 4},
+    {M::kHealth, 1, 0, 1, 6},
+    {M::kHealth, 2, 0, 2, 9},
+    {M::kHealth, 1, 0, 1, 8},
+    {M::kHealth, -1, 0, 1, 2},
+    {M::kStamina, 1, 0, 1, 5},
+    {M::kStamina, 1, 0, 1, 4},
+    {M::kStamina, 1, 0, 1, 6},
+    {M::kStamina, 2, 0, 2, 10},
+    {M::kMental, 1, 0, 1, 8},
+    {M::kMental, 1, 0, 1, 11},
+    {M::kMental, 1, 0, 1, 2},
     {M::kMental, 2, 0, 2, 10},
 }};
 
@@ -42,7 +52,9 @@ constexpr std::array<CapBonus, 4> kCapBonus{{
 }};
 
 // Single-precision fields take sums computed in double, as stored values.
-void Add(float& field, double amount) { field = static_cast<float>(static_cast<double>(field) + amount); }
+void Add(float& field, double amount) {
+  field = static_cast<float>(static_cast<double>(field) + amount);
+}
 
 int BarValue(double v) {
   if (v >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();

@@ -11,10 +11,10 @@ enum class CareMeter { kFullness, kHealth, kStamina, kMental };
 // What one care button does.
 struct CareButton {
   CareMeter meter;
-  qint16 change;   // meter change; a fall stops at 0
-  double growth;   // added to Growth
-  qint16 hpCost;   // taken from HP
-  qint16 slot;     // the affinity slot that gains 0.3
+  qint16 change;  // meter change; a fall stops at 0
+  double growth;  // added to Growth
+  qint16 hpCost;  // taken from HP
+  qint16 slot;    // the affinity slot that gains 0.3
 };
 
 constexpr int kCareButtons = 16;

@@ -19,7 +19,7 @@ qint16 Clamp16(qint64 value) {
 
 QString CharKindName(qint16 kind) {
   static const std::array<const char*, 11> kNames = {
-      "ぽこりっち", "ゆらっち",   "まりもっち", "みのっち",   "あわあわっち", "どろどろっち",
+      "ぽこりっち",   "ゆらっち",   "まりもっち", "みのっち",     "あわあわっち", "どろどろっち",
       "もくもくっち", "あっちっち", "あくまっち", "うふうふっち", "ぴよぴよっち"};
   if (kind < 1 || kind > 11) return QString();
   return QString::fromUtf8(kNames[kind - 1]);

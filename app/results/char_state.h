@@ -8,10 +8,10 @@
 
 // The raising game's character, in memory only.
 struct CharState {
-  qint16 Kind = 0;      // 1..11: the slot of the largest affinity
-  QString CharName;     // the name of Kind
-  qint16 Study = 0;     // learning level 0..10
-  qint16 Age = 0;       // years, from Growth
+  qint16 Kind = 0;   // 1..11: the slot of the largest affinity
+  QString CharName;  // the name of Kind
+  qint16 Study = 0;  // learning level 0..10
+  qint16 Age = 0;    // years, from Growth
   float Growth = 0;
   BoundedArray<float, 1, 11> Affinity;
   float HP = 0;         // raising HP, never below 0

@@ -20,8 +20,8 @@ namespace {
 bool g_failureShown = false;
 
 void DrawCell(int column, int row) {
-  plat::CopyBlock(gMainForm->Draw_Scr->drawing(), 0, 0, 50, 50,
-                  gMainForm->Hakuro_Scr->picture(), 50 * column, 50 * row);
+  plat::CopyBlock(gMainForm->Draw_Scr->drawing(), 0, 0, 50, 50, gMainForm->Hakuro_Scr->picture(),
+                  50 * column, 50 * row);
   gMainForm->Draw_Scr->refresh();
 }
 
@@ -39,8 +39,8 @@ void InitChar() {
 
 void GrowChar() {
   try {
-    const CharTick tick = GrowCharacter(
-        [] { return plat::ConvertInt16(gMainForm->Frmlabel[1]->text()); });
+    const CharTick tick =
+        GrowCharacter([] { return plat::ConvertInt16(gMainForm->Frmlabel[1]->text()); });
     gMainForm->setCurrentSheet(tick.sheet);
     if (tick.careMeter >= 0 && gSoundMode == -1) PlayEffect(QStringLiteral("hakuro.sud"));
     DrawCell(tick.column, tick.row);

@@ -24,7 +24,6 @@ struct Rule {
 };
 constexpr Rule kRules[] = {{120, 8175, 555, 3}, {105, 8175, 615, 1}};
 
-
 void DrawRules(QPainter& painter) {
   for (const Rule& rule : kRules) {
     painter.setPen(QPen(Qt::black, rule.width, Qt::SolidLine, Qt::FlatCap));

@@ -39,25 +39,18 @@ void RegisterLearner(const std::array<QString, kLearnerBoxes>& boxes, ScoreRecor
 
 int LearnerFieldBytes(int box, const QString& text) {
   switch (box) {
-    case kYearBox:
-      return Bytes(NarrowText(text));
+    case kYearBox: return Bytes(NarrowText(text));
     case kClassBox:
-    case kSeatBox:
-      return Bytes(CodePart(NarrowText(text)));
-    default:
-      return Bytes(text.trimmed());
+    case kSeatBox: return Bytes(CodePart(NarrowText(text)));
+    default: return Bytes(text.trimmed());
   }
 }
 
 int LearnerBoxBytes(int box) {
   switch (box) {
-    case kYearBox:
-      return kSchoolYearLen;
-    case kClassBox:
-      return kClassNoLen;
-    case kSeatBox:
-      return kSeatNoLen;
-    default:
-      return kLearnerNameLen;
+    case kYearBox: return kSchoolYearLen;
+    case kClassBox: return kClassNoLen;
+    case kSeatBox: return kSeatNoLen;
+    default: return kLearnerNameLen;
   }
 }

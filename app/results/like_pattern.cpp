@@ -88,4 +88,3 @@ bool LikePattern::match(const Text& text) const {
 
 bool LikePattern::matches(QStringView text) const { return match(text); }
 bool LikePattern::matches(QByteArrayView asciiText) const { return match(asciiText); }
-

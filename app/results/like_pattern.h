@@ -21,9 +21,9 @@ class LikePattern {
  private:
   struct Token {
     enum Kind { kLiteral, kAny, kDigit, kStar, kSet } kind;
-    char16_t ch = 0;        // kLiteral
-    bool negate = false;    // kSet
-    qsizetype first = 0;    // kSet: ranges_[first, first + count)
+    char16_t ch = 0;      // kLiteral
+    bool negate = false;  // kSet
+    qsizetype first = 0;  // kSet: ranges_[first, first + count)
     qsizetype count = 0;
   };
   bool takes(const Token& token, char16_t c) const;

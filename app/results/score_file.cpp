@@ -54,8 +54,8 @@ void ScanRecords(qint16 fileNo, Visit visit) {
     gReadRecords(fileNo, first, n, chunk);
     chunk.append(qsizetype(n) * kScoreRecordSize - chunk.size(), '\0');
     for (qint32 k = 0; k < n; ++k) {
-      visit(first + k, QByteArrayView(chunk).sliced(qsizetype(k) * kScoreRecordSize,
-                                                     kScoreRecordSize));
+      visit(first + k,
+            QByteArrayView(chunk).sliced(qsizetype(k) * kScoreRecordSize, kScoreRecordSize));
     }
   }
 }

@@ -43,8 +43,13 @@ PageSpan PageSpanOf(qint32 pageNo, qint32 hits) {
 }
 
 std::array<QString, kPageCols> PageRow(const ScoreRecord& r) {
-  return {r.SchoolYear, r.ClassNo, r.SeatNo, r.LearnerName.trimmed(), QString::number(r.Points),
-          r.StudyDate.trimmed(), r.StudyTime};
+  return {r.SchoolYear,
+          r.ClassNo,
+          r.SeatNo,
+          r.LearnerName.trimmed(),
+          QString::number(r.Points),
+          r.StudyDate.trimmed(),
+          r.StudyTime};
 }
 
 namespace {

@@ -7,7 +7,8 @@
 #include "platform/text/numbers.h"
 
 StageEnd GradeStage(qint16 shownPoints) {
-  gStageGain = static_cast<qint16>(std::clamp<qint32>(qint32(shownPoints) - gStageBase, -32768, 32767));
+  gStageGain =
+      static_cast<qint16>(std::clamp<qint32>(qint32(shownPoints) - gStageBase, -32768, 32767));
   // In 32 bits: a gain and a goal at the ends of their ranges cannot overflow.
   qint32 earned = qint32(gStageGain) - gGoalScore;
   if (const auto slot = AffinitySlot(earned, gGoalScore)) gChar.Affinity[*slot] += 0.5f;

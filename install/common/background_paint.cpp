@@ -49,18 +49,12 @@ std::array<WinRect, kBandCount> GradientBands(int width, int height) {
 Rgb GradientColour(BackMode gradient, int n) {
   const int v = 4 * n + 3;
   switch (gradient) {
-    case BackMode::GradientR:
-      return {v, 0, 0};
-    case BackMode::GradientG:
-      return {0, v, 0};
-    case BackMode::GradientB:
-      return {0, 0, v};
-    case BackMode::GradientY:
-      return {v, v, 0};
-    case BackMode::GradientP:
-      return {v, 0, std::min(4 * n + 4, 255)};
-    default:
-      return {};
+    case BackMode::GradientR: return {v, 0, 0};
+    case BackMode::GradientG: return {0, v, 0};
+    case BackMode::GradientB: return {0, 0, v};
+    case BackMode::GradientY: return {v, v, 0};
+    case BackMode::GradientP: return {v, 0, std::min(4 * n + 4, 255)};
+    default: return {};
   }
 }
 

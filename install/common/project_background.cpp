@@ -9,24 +9,12 @@
 void CKavriloProject::BackPaint(BackWindow& frm) {
   const BackChoice choice = ChooseBackMode(BGVType());
   switch (choice.Mode) {
-    case BackMode::Solid:
-      mdiPaintSolid(frm);
-      break;
-    case BackMode::GradientR:
-      mdiPaintGradientR(frm);
-      break;
-    case BackMode::GradientG:
-      mdiPaintGradientG(frm);
-      break;
-    case BackMode::GradientB:
-      mdiPaintGradientB(frm);
-      break;
-    case BackMode::GradientY:
-      mdiPaintGradientY(frm);
-      break;
-    case BackMode::GradientP:
-      mdiPaintGradientP(frm);
-      break;
+    case BackMode::Solid: mdiPaintSolid(frm); break;
+    case BackMode::GradientR: mdiPaintGradientR(frm); break;
+    case BackMode::GradientG: mdiPaintGradientG(frm); break;
+    case BackMode::GradientB: mdiPaintGradientB(frm); break;
+    case BackMode::GradientY: mdiPaintGradientY(frm); break;
+    case BackMode::GradientP: mdiPaintGradientP(frm); break;
     case BackMode::Tile:
       LoadBackPicture(frm);
       mdiTileBlt(frm);
@@ -49,8 +37,7 @@ void CKavriloProject::BackPaint(BackWindow& frm) {
       frm.LoadBuiltInPicture(choice.BuiltIn);
       mdiTileBlt(frm);
       break;
-    case BackMode::None:
-      break;
+    case BackMode::None: break;
   }
   mdiPaintTitle(frm);
 }

@@ -22,17 +22,10 @@ void CKavriloProject::ModifyFiles(qint16 FNum, const QString& Fpath, const QStri
   // The folder goes into MCmdline too; resolution makes it the full path.
   const FileEntry entry{Fpath, NPath, Ftitle, MenuEntry{Caption, NPath, Group}};
   switch (Flag) {
-    case 1:
-      AppendFileEntry(entry);
-      break;
-    case 2:
-      FileAt(FNum) = entry;
-      break;
-    case 3:
-      DeleteFileEntry(FNum);
-      break;
-    default:
-      break;
+    case 1: AppendFileEntry(entry); break;
+    case 2: FileAt(FNum) = entry; break;
+    case 3: DeleteFileEntry(FNum); break;
+    default: break;
   }
 }
 

@@ -26,12 +26,16 @@ QString ErrorDescription(int number) {
     case err::kDeviceUnavailable: return QStringLiteral("デバイスが準備されていません。");
     case err::kPermissionDenied: return QStringLiteral("書き込みできません。");
     case err::kDiskNotReady: return QStringLiteral("ディスクが準備されていません。");
-    case err::kRenameAcrossDisks: return QStringLiteral("ドライブが異なるため名前を変更できません。");
+    case err::kRenameAcrossDisks:
+      return QStringLiteral("ドライブが異なるため名前を変更できません。");
     case err::kPathFileAccess: return QStringLiteral("パス名が無効です。");
     case err::kPathNotFound: return QStringLiteral("パスが見つかりません。");
-    case err::kNoDdeAnswer: return QStringLiteral("DDE の初期化に応答する外部アプリケーションがありません。");
-    case err::kDdeRefused: return QStringLiteral("外部アプリケーションは DDE メソッドまたは操作を実行しません。");
-    case err::kNoDdeChannel: return QStringLiteral("DDE チャネルが開かれていない状態で DDE メソッドが呼び出されました。");
+    case err::kNoDdeAnswer:
+      return QStringLiteral("DDE の初期化に応答する外部アプリケーションがありません。");
+    case err::kDdeRefused:
+      return QStringLiteral("外部アプリケーションは DDE メソッドまたは操作を実行しません。");
+    case err::kNoDdeChannel:
+      return QStringLiteral("DDE チャネルが開かれていない状態で DDE メソッドが呼び出されました。");
     case err::kBadFileFormat: return QStringLiteral("ファイル形式が不正です。");
     case err::kBadPropertyValue: return QStringLiteral("プロパティの値が不正です。");
     case err::kInvalidPicture: return QStringLiteral("ピクチャが無効です。");

@@ -14,8 +14,7 @@ namespace plat::host_file {
 int ErrorNumberOf(int errnoValue) {
   switch (errnoValue) {
     case ENOENT:
-    case ENOTDIR:
-      return err::kPathNotFound;
+    case ENOTDIR: return err::kPathNotFound;
     case EACCES:
     case EPERM:
     case EROFS:
@@ -23,22 +22,16 @@ int ErrorNumberOf(int errnoValue) {
     case EBUSY:
     case ETXTBSY:
     case ENAMETOOLONG:
-    case ELOOP:
-      return err::kPathFileAccess;
+    case ELOOP: return err::kPathFileAccess;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-      return err::kDiskFull;
+    case EFBIG: return err::kDiskFull;
     case EMFILE:
-    case ENFILE:
-      return err::kTooManyFiles;
+    case ENFILE: return err::kTooManyFiles;
     case EEXIST:
-    case ENOTEMPTY:
-      return err::kFileAlreadyExists;
-    case EXDEV:
-      return err::kRenameAcrossDisks;
-    default:
-      return err::kDeviceIo;
+    case ENOTEMPTY: return err::kFileAlreadyExists;
+    case EXDEV: return err::kRenameAcrossDisks;
+    default: return err::kDeviceIo;
   }
 }
 

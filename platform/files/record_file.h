@@ -17,9 +17,9 @@ namespace plat {
 // other, on this host or another one using the same network folder. Locks
 // are open-file-description locks on the whole file, taken without waiting.
 enum class FileShare {
-  kNone,       // no lock at all
-  kReadShared, // a read lock: refused (70) while someone holds a write lock
-  kWriteLock,  // a write lock: refused (70) while anyone else holds any lock
+  kNone,        // no lock at all
+  kReadShared,  // a read lock: refused (70) while someone holds a write lock
+  kWriteLock,   // a write lock: refused (70) while anyone else holds any lock
   // No lock, and never in a writer's way: reads see the file as its last
   // finished write left it when it was opened, never a record still being
   // written or cut short by a kill. For files that only grow by appends;

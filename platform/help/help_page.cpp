@@ -35,8 +35,9 @@ QString TopicPage(const HelpFile& file, int topic) {
 
 QString ChooserPage(const HelpFile& file, const QString& keyword, const QList<int>& topics) {
   QString page = Heading(QStringLiteral("「%1」").arg(keyword)) +
-                 QStringLiteral("\n\nこのことばは次のトピックにあります。"
-                                "読みたいものを選んでください。\n\n");
+                 QStringLiteral(
+                     "\n\nこのことばは次のトピックにあります。"
+                     "読みたいものを選んでください。\n\n");
   for (int topic : topics) page += QStringLiteral("- ") + Link(file, topic) + u'\n';
   return page;
 }

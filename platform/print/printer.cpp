@@ -28,8 +28,9 @@ QString PrintPage(QSize size, const std::function<void(QPainter&)>& paint) {
   if (printer.outputFileName().isEmpty()) {
     // Without any printer Qt would print nowhere and say nothing.
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-      return QStringLiteral("プリンターがインストールされていません。\r\n"
-                            "プリンターを設定してから、もう一度印刷して下さい。");
+      return QStringLiteral(
+          "プリンターがインストールされていません。\r\n"
+          "プリンターを設定してから、もう一度印刷して下さい。");
     }
     if (printer.printerName().isEmpty()) {
       printer.setPrinterName(QPrinterInfo::defaultPrinter().isNull()
@@ -39,8 +40,9 @@ QString PrintPage(QSize size, const std::function<void(QPainter&)>& paint) {
   }
   QPainter painter;
   if (!painter.begin(&printer)) {
-    return QStringLiteral("プリンター「%1」で印刷を始められませんでした。\r\n"
-                          "ﾌﾟﾘﾝﾀｰの設定を確かめて下さい。")
+    return QStringLiteral(
+               "プリンター「%1」で印刷を始められませんでした。\r\n"
+               "ﾌﾟﾘﾝﾀｰの設定を確かめて下さい。")
         .arg(printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
                                                            : printer.printerName());
   }

@@ -25,7 +25,7 @@ void PlayWave(const QString& winPath);
 // A player for tests that records what it was asked to play.
 class RecordingEffectPlayer : public EffectPlayer {
  public:
-  RecordingEffectPlayer();   // installs itself
+  RecordingEffectPlayer();  // installs itself
   ~RecordingEffectPlayer() override;
   void play(const QString& hostPath) override { played_.append(hostPath); }
   const QStringList& played() const { return played_; }

@@ -209,12 +209,9 @@ std::optional<qint16> ParseInt16(const QString& text) {
 qint16 ConvertInt16(const QString& text) {
   qint16 result = 0;
   switch (ParseWhole(text, result)) {
-    case Parsed::kOk:
-      return result;
-    case Parsed::kOverflow:
-      throw RunError(err::kOverflow);
-    case Parsed::kNotNumber:
-      break;
+    case Parsed::kOk: return result;
+    case Parsed::kOverflow: throw RunError(err::kOverflow);
+    case Parsed::kNotNumber: break;
   }
   throw RunError(err::kTypeMismatch);
 }

@@ -32,10 +32,10 @@ class FileDialogHost {
   enum class Kind { kOpen, kSave };
   struct Request {
     Kind kind;
-    QString title;    // empty: standard title
+    QString title;  // empty: standard title
     QString filter;
-    QString initDir;  // Windows form
-    QString fileName; // proposed, Windows form
+    QString initDir;   // Windows form
+    QString fileName;  // proposed, Windows form
   };
   virtual ~FileDialogHost() = default;
   // The chosen full path in Windows form, or the empty text for a cancel.
@@ -51,7 +51,7 @@ FileDialogHost* CurrentFileDialogHost();
 // A host for tests: answers from a queue ("" = cancel), requests recorded.
 class FakeFileDialogHost : public FileDialogHost {
  public:
-  FakeFileDialogHost();   // installs itself
+  FakeFileDialogHost();  // installs itself
   ~FakeFileDialogHost() override;
   void queueFileName(const QString& winPath) { names_.push_back(winPath); }
   void queuePrinter(bool chosen) { printers_.push_back(chosen); }

@@ -23,7 +23,7 @@ class FakeUiHost : public UiHost {
     int icon() const { return style & kMsgIconMask; }
   };
 
-  FakeUiHost();   // installs itself as the host
+  FakeUiHost();            // installs itself as the host
   ~FakeUiHost() override;  // uninstalls itself
 
   void queueAnswer(int answer) { answers_.push_back(answer); }

@@ -14,6 +14,8 @@ void SetMousePointer(MousePointer pointer) {
 
 MousePointer CurrentMousePointer() { return g_pointer; }
 
-void SetPointerDisplay(std::function<void(MousePointer)> display) { g_display = std::move(display); }
+void SetPointerDisplay(std::function<void(MousePointer)> display) {
+  g_display = std::move(display);
+}
 
 }  // namespace plat

@@ -67,7 +67,8 @@ std::unique_ptr<QMessageBox> MakeMsgBox(const QString& prompt, int style, const 
                  {"キャンセル", vbCancel, QMessageBox::RejectRole}};
       break;
     case vbYesNo:
-      choices = {{"はい(&Y)", vbYes, QMessageBox::YesRole}, {"いいえ(&N)", vbNo, QMessageBox::NoRole}};
+      choices = {{"はい(&Y)", vbYes, QMessageBox::YesRole},
+                 {"いいえ(&N)", vbNo, QMessageBox::NoRole}};
       break;
     case vbYesNoCancel:
       choices = {{"はい(&Y)", vbYes, QMessageBox::YesRole},
@@ -136,7 +137,8 @@ QString RunInputBox(QDialog& dialog) {
 
 }  // namespace
 
-QString QtUiHost::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+QString QtUiHost::inputBox(const QString& prompt, const QString& title,
+                           const QString& defaultText) {
   return RunInputBox(*MakeInputBox(prompt, title, defaultText, false, ActiveParent()));
 }
 

@@ -23,8 +23,7 @@ class RecordingHelp : public plat::HelpHost {
  public:
   RecordingHelp() { plat::SetHelpHost(this); }
   ~RecordingHelp() override { plat::SetHelpHost(nullptr); }
-  void showHelp(QWidget*, const QString& file, plat::HelpCommand command,
-                const QString&) override {
+  void showHelp(QWidget*, const QString& file, plat::HelpCommand command, const QString&) override {
     calls.emplace_back(file, command);
   }
   std::vector<std::pair<QString, plat::HelpCommand>> calls;

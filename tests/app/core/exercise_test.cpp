@@ -68,8 +68,11 @@ TEST(QuestionLineTest, HintLinesLoseTheirMark) {
   const struct {
     QString stored, text;
     bool hint;
-  } cases[] = {{"!ヒント", "ヒント", true}, {"!", "", true}, {"", "", false},
-               {QStringLiteral("！全角"), QStringLiteral("！全角"), false}, {"a!", "a!", false}};
+  } cases[] = {{"!ヒント", "ヒント", true},
+               {"!", "", true},
+               {"", "", false},
+               {QStringLiteral("！全角"), QStringLiteral("！全角"), false},
+               {"a!", "a!", false}};
   for (const auto& c : cases) {
     const QuestionLine line = SplitQuestionLine(c.stored);
     EXPECT_EQ(line.text, c.text) << c.stored.toStdString();

@@ -209,8 +209,8 @@ TEST_F(MainWindowTest, UserModeDecidesTheAuthoringItemsAndTheCalculator) {
     qint16 userMode, calcMode;
     bool itemsEnabled, calcEnabled;
   } cases[] = {
-      {1, 0, true, true}, {1, -1, true, true}, {2, 0, false, false}, {2, -1, false, true},
-      {0, 0, true, true},
+      {1, 0, true, true},   {1, -1, true, true}, {2, 0, false, false},
+      {2, -1, false, true}, {0, 0, true, true},
   };
   for (const Case& c : cases) {
     tavix01 fresh;
@@ -231,7 +231,8 @@ TEST_F(MainWindowTest, MenusCarryTheirItems) {
   load();
   QStringList bar;
   for (QMenu* menu : win.Menus) bar << menu->title();
-  EXPECT_EQ(bar, (QStringList{"ﾌｧｲﾙ(&F)", "画面ﾓｰﾄﾞ(&M)", "学習者(&R)", "ユーザー(&U)", "ﾍﾙﾌﾟ(&H)"}));
+  EXPECT_EQ(bar,
+            (QStringList{"ﾌｧｲﾙ(&F)", "画面ﾓｰﾄﾞ(&M)", "学習者(&R)", "ユーザー(&U)", "ﾍﾙﾌﾟ(&H)"}));
   EXPECT_EQ(win.mnuFileNo[8]->text(), "終了(&X)");
   EXPECT_TRUE(win.mnuFileNo[4]->isSeparator());
   EXPECT_TRUE(win.mnuFileNo[7]->isSeparator());

@@ -13,11 +13,11 @@ TEST(OptionsModelTest, AdministratorGate) {
     const char* id;
     AdminGate gate;
   } cases[] = {
-      {"1234", "1234", AdminGate::kOpen},   {"  1234 ", "1234", AdminGate::kOpen},
-      {"1235", "1234", AdminGate::kWrongId}, {"1234x", "1234", AdminGate::kWrongId},
-      {"abc", "ABC", AdminGate::kWrongId},   {"   ", "1234", AdminGate::kWrongId},
-      {"", "1234", AdminGate::kNothing},     {"", "", AdminGate::kOpen},
-      {"   ", "", AdminGate::kOpen},         {"x", "", AdminGate::kWrongId},
+      {"1234", "1234", AdminGate::kOpen},      {"  1234 ", "1234", AdminGate::kOpen},
+      {"1235", "1234", AdminGate::kWrongId},   {"1234x", "1234", AdminGate::kWrongId},
+      {"abc", "ABC", AdminGate::kWrongId},     {"   ", "1234", AdminGate::kWrongId},
+      {"", "1234", AdminGate::kNothing},       {"", "", AdminGate::kOpen},
+      {"   ", "", AdminGate::kOpen},           {"x", "", AdminGate::kWrongId},
       {"\t1234", "1234", AdminGate::kWrongId},
   };
   for (const auto& c : cases) {
@@ -51,19 +51,21 @@ TEST(OptionsModelTest, StageBoxesTakeOnlyWhatTheClockCounts) {
     const char* text;
     int value;  // 0: refused
   } cases[] = {
-      {"60", 60},  {"1", 1},      {"32767", 32767}, {"1.5", 2},     {"2.5", 2},
-      {" 90 ", 90}, {"0", 0},     {"", 0},          {"-5", 0},      {"0.4", 0},
-      {"32768", 0}, {"abc", 0},   {"99999", 0},
+      {"60", 60}, {"1", 1},  {"32767", 32767}, {"1.5", 2},   {"2.5", 2}, {" 90 ", 90}, {"0", 0},
+      {"", 0},    {"-5", 0}, {"0.4", 0},       {"32768", 0}, {"abc", 0}, {"99999", 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(LeaveStageBox(QString::fromUtf8(c.text)).value_or(0), c.value) << "'" << c.text << "'";
+    EXPECT_EQ(LeaveStageBox(QString::fromUtf8(c.text)).value_or(0), c.value)
+        << "'" << c.text << "'";
   }
 }
 
 TEST(OptionsModelTest, ScoreFolderLeaveRules) {
   const std::pair<const char*, const char*> leave[] = {
-      {"", "\\"},           {"  ", "\\"},
-      {"C:\\data", "C:\\data\\"}, {" C:\\data\\ ", "C:\\data\\"},
+      {"", "\\"},
+      {"  ", "\\"},
+      {"C:\\data", "C:\\data\\"},
+      {" C:\\data\\ ", "C:\\data\\"},
       {"\\\\server\\share", "\\\\server\\share\\"},
   };
   for (const auto& [text, folder] : leave) {

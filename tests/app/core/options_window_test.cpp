@@ -86,7 +86,8 @@ TEST_F(OptionsWindowTest, LoadsTheSettingsMaskedAndUnchanged) {
     if (qEnvironmentVariableIsSet("HAKURO_GRAB_DIR")) {
       for (int t = 0; t < 3; ++t) {
         f.SSTab1->setCurrentIndex(t);
-        f.grab().save(qEnvironmentVariable("HAKURO_GRAB_DIR") + QStringLiteral("/options%1.png").arg(t));
+        f.grab().save(qEnvironmentVariable("HAKURO_GRAB_DIR") +
+                      QStringLiteral("/options%1.png").arg(t));
       }
     }
   });
@@ -114,7 +115,8 @@ TEST_F(OptionsWindowTest, IdBoxesConfirmThenChangeTheId) {
 
 TEST_F(OptionsWindowTest, StageBoxesRefuseWhatTheClockCannotCount) {
   open("1234", [&](optionFm& f) {
-    const std::pair<const char*, const char*> cases[] = {{"1.5", "2"}, {"0", "2"}, {"-5", "2"}, {"", "2"}, {"90", "90"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"1.5", "2"}, {"0", "2"}, {"-5", "2"}, {"", "2"}, {"90", "90"}};
     for (const auto& [typed, shown] : cases) {
       f.SText[0]->setText(QString::fromUtf8(typed));
       Leave(f.SText[0]);

@@ -111,8 +111,9 @@ TEST_F(ProblemStoreTest, IdQuestionGuardsTheFile) {
     ASSERT_EQ(ui.asked().size(), size_t(c.asked) + (c.result == 0 ? 1 : 0));
     if (c.asked) {
       EXPECT_EQ(ui.asked()[0].kind, plat::FakeUiHost::Asked::kInputBox);
-      EXPECT_EQ(ui.asked()[0].text, QStringLiteral("この問題ファイルを開くにはＩＤ番号が必要です。\r\n"
-                                                   "ＩＤ番号を入力して下さい"));
+      EXPECT_EQ(ui.asked()[0].text,
+                QStringLiteral("この問題ファイルを開くにはＩＤ番号が必要です。\r\n"
+                               "ＩＤ番号を入力して下さい"));
       EXPECT_EQ(ui.asked()[0].title, QStringLiteral("ＩＤ番号の入力"));
     }
     if (c.result == 0) {

@@ -9,15 +9,15 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <QDir>
 #include "app/core/settings.h"
 #include "app/core/startup.h"
 #include "app/core/tavix01.h"
 #include "app/results/EndStage.h"
 #include "app/results/char_state.h"
-#include "platform/ui/picture_box.h"
-#include <QDir>
 #include "platform/time/random.h"
 #include "platform/ui/form_timer.h"
+#include "platform/ui/picture_box.h"
 #include "tests/app/core/main_window_fixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 #include "app/core/settings.h"
@@ -174,7 +174,8 @@ TEST_F(MDIprintTest, NoPrinterInstalledIsSaid) {
   form.load();
   form.Cmd1[3]->click();
   ASSERT_EQ(ui.asked().size(), 1u);
-  EXPECT_TRUE(ui.asked()[0].text.startsWith(QStringLiteral("プリンターがインストールされていません")));
+  EXPECT_TRUE(
+      ui.asked()[0].text.startsWith(QStringLiteral("プリンターがインストールされていません")));
   EXPECT_EQ(ui.asked()[0].title, QStringLiteral("ミトラ 工房"));
 }
 

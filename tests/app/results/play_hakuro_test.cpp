@@ -52,7 +52,8 @@ TEST_F(PlayHakuroTest, IsLaidOutAsDesigned) {
   openByButton([&](PlayHakuro& care) {
     EXPECT_EQ(care.windowTitle(), QStringLiteral("育成モード"));
     EXPECT_EQ(care.clientSize(), QSize(443, 242));
-    const char* texts[] = {"名  前", "年  齢", "学習度", "満腹度", "健康度", "体力度", "ﾒﾝﾀﾙ度", "育成HP"};
+    const char* texts[] = {"名  前", "年  齢", "学習度", "満腹度",
+                           "健康度", "体力度", "ﾒﾝﾀﾙ度", "育成HP"};
     for (int i = 0; i < 16; ++i) {
       SCOPED_TRACE(i);
       EXPECT_EQ(care.MLabel[i]->text(), QString::fromUtf8(texts[i % 8]));

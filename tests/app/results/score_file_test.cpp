@@ -25,7 +25,8 @@
 
 namespace {
 
-const QString kBusy = QStringLiteral("他のユーザーが成績を保存中です！\r\nもう一度やり直して下さい！");
+const QString kBusy =
+    QStringLiteral("他のユーザーが成績を保存中です！\r\nもう一度やり直して下さい！");
 
 class ScoreFileTest : public ::testing::Test {
  protected:
@@ -99,7 +100,8 @@ TEST_F(ScoreFileTest, SaveAppendsTheStampedRecord) {
   const struct {
     qint16 seconds;
     QString time;
-  } cases[] = {{125, QStringLiteral("2分")}, {59, QStringLiteral("0分")}, {3600, QStringLiteral("60分")}};
+  } cases[] = {
+      {125, QStringLiteral("2分")}, {59, QStringLiteral("0分")}, {3600, QStringLiteral("60分")}};
   int saved = 0;
   for (const auto& c : cases) {
     gStudySec = c.seconds;
@@ -253,8 +255,8 @@ TEST_F(ScoreFileTest, SaveWhileThisProgramHoldsTheFileIsBusyToo) {
 }
 
 TEST_F(ScoreFileTest, SearchListsMatchesByCodeInFileOrder) {
-  writeScores({Score("20305", 1), Score("", 2), Score("10101", 3), Score("20305", 4),
-               Score("2", 5), Score("3A1", 6), Score("20101", 7)});
+  writeScores({Score("20305", 1), Score("", 2), Score("10101", 3), Score("20305", 4), Score("2", 5),
+               Score("3A1", 6), Score("20101", 7)});
   SearchScores("*");
   EXPECT_EQ(hitRecords(), (std::vector<qint32>{2, 5, 3, 7, 1, 4, 6}));
   EXPECT_EQ(gHitList[0].CodeNum, 0);
@@ -283,7 +285,8 @@ TEST_F(ScoreFileTest, SearchOfManyCodesAgreesWithAPlainSort) {
     records.push_back(Score(code, 0));
   }
   writeScores(records);
-  for (const QString pattern : {QStringLiteral("*"), QStringLiteral("1*"), QStringLiteral("*[05]")}) {
+  for (const QString pattern :
+       {QStringLiteral("*"), QStringLiteral("1*"), QStringLiteral("*[05]")}) {
     std::vector<HitEntry> expected;
     for (size_t i = 0; i < records.size(); ++i) {
       const QString code = records[i].LearnerCode.trimmed();

@@ -18,9 +18,8 @@ TEST(ScorePagesTest, PatternJoinsTheBoxesOrStar) {
     const char* seat;
     const char* pattern;
   } cases[] = {
-      {"", "", "", "*"},        {" ", "  ", "", "*"},     {"2", "03", "05", "20305"},
-      {"2", "3", "5", "235"},   {"2", "", "", "2"},       {"2", "*", "", "2*"},
-      {" 2", "* ", " 5 ", "2*5"}, {"", "", "1?", "1?"},
+      {"", "", "", "*"},  {" ", "  ", "", "*"}, {"2", "03", "05", "20305"}, {"2", "3", "5", "235"},
+      {"2", "", "", "2"}, {"2", "*", "", "2*"}, {" 2", "* ", " 5 ", "2*5"}, {"", "", "1?", "1?"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PagePattern(QString::fromUtf8(c.year), QString::fromUtf8(c.classNo),

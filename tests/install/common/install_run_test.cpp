@@ -7,9 +7,9 @@
 
 #include "install/common/install_run.h"
 #include "platform/error/run_error.h"
-#include "tests/install/common/install_run_support.h"
 #include "platform/files/record_file.h"
 #include "platform/files/win_path.h"
+#include "tests/install/common/install_run_support.h"
 #include "tests/support/child_process.h"
 #include "tests/support/drive_c.h"
 #include "tests/support/qt_print.h"

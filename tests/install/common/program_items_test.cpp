@@ -174,7 +174,8 @@ TEST_F(ProgramItemsTest, PunctuationAndApostrophesStayInTheirNames) {
     ASSERT_TRUE(QFileInfo(host).isFile());
     made.append(host);
     EXPECT_EQ(testing_support::EntryValue(host, "Name"), plat::DesktopStringValue(c.caption));
-    EXPECT_EQ(testing_support::EntryValue(host, "Path"), plat::DesktopStringValue(box_.host("c/" + c.folder)));
+    EXPECT_EQ(testing_support::EntryValue(host, "Path"),
+              plat::DesktopStringValue(box_.host("c/" + c.folder)));
     EXPECT_EQ(testing_support::EntryValue(host, "Exec"),
               plat::DesktopExecValue(box_.host("c/" + c.folder + "/" + c.title)));
   }

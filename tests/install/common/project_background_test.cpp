@@ -150,7 +150,8 @@ TEST_F(ProjectBackgroundTest, MissingPictureFileFailsBeforeAnythingIsDrawn) {
          {"並べて表示", "中央に表示", "比率を保ったまま拡大表示", "画面全体に拡大表示"}) {
       frm_.calls.clear();
       project_.SetBGVType(QString::fromUtf8(keyword));
-      EXPECT_EQ(testing_support::ErrorOf([&] { project_.BackPaint(frm_); }), plat::err::kFileNotFound)
+      EXPECT_EQ(testing_support::ErrorOf([&] { project_.BackPaint(frm_); }),
+                plat::err::kFileNotFound)
           << path << ' ' << keyword;
       EXPECT_TRUE(frm_.calls.isEmpty()) << frm_.calls.join(" | ").toStdString();
     }

@@ -25,7 +25,6 @@ void ExpectSame(const ZorvekLogRecord& a, const ZorvekLogRecord& b) {
   EXPECT_EQ(a.RegKey, b.RegKey);
 }
 
-
 // The number a decode of `bytes` throws, 0 when it succeeds.
 int DecodeError(const QByteArray& bytes, QString* description = nullptr) {
   const auto error =

@@ -196,7 +196,9 @@ TEST_F(SetupTest, AFailingRunEndsTheInstallerWithItsMessage) {
 }
 
 TEST_F(SetupTest, ADamagedSetupLogIsADamagedSetupLog) {
-  box_.put("c/dist/Setup.log", QByteArray("\x05\x00" "ab", 4));
+  box_.put("c/dist/Setup.log", QByteArray("\x05\x00"
+                                          "ab",
+                                          4));
   RunInstallProgram(Main);
   ASSERT_EQ(ui_.asked().size(), 1u);
   EXPECT_FALSE(ui_.asked()[0].text.isEmpty());

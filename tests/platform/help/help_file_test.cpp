@@ -36,9 +36,11 @@ TEST(HelpFileTest, ParsesTopicsBodiesKeywordsAndLinks) {
        head + "@keywords a; ｂ；B ;; ﾋﾝﾄ\n@keywords ヒント; c\n",
        {"a|A|a,ｂ,ﾋﾝﾄ,c||"}},
       {"see-also ids, dangling ones kept", head + "@see x y,z、q\n@see\tw\n", {"a|A|||x,y,z,q,w"}},
-      {"directives are taken out of the body", head + "one\n@keywords k\ntwo\n@see b\n",
+      {"directives are taken out of the body",
+       head + "one\n@keywords k\ntwo\n@see b\n",
        {"a|A|k|one¶two|b"}},
-      {"two topics", head + "body a\n\n@topic b.2_x-y\n@title B\nbody b\n",
+      {"two topics",
+       head + "body a\n\n@topic b.2_x-y\n@title B\nbody b\n",
        {"a|A||body a|", "b.2_x-y|B||body b|"}},
   };
   for (const Case& c : cases) {

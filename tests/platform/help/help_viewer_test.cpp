@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -173,8 +173,8 @@ bool ClickLink(QTextBrowser* browser, const QString& href) {
       const QPointF global = surface->mapToGlobal(QPointF(point));
       QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton,
                         Qt::NoModifier);
-      QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton,
-                          Qt::NoButton, Qt::NoModifier);
+      QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
       QCoreApplication::sendEvent(surface, &press);
       QCoreApplication::sendEvent(surface, &release);
       return true;
@@ -191,9 +191,9 @@ TEST_F(HelpViewerTest, ATopicIsMarkdownWithHeadingsListsAndEmphasis) {
   ASSERT_NE(viewer, nullptr);
   const QTextDocument& page = *viewer->browser()->document();
   // The title stands as written, whatever Markdown would make of it.
-  EXPECT_EQ(Blocks(page), (QStringList{"H1:3*4 [x]_y_ # z", "P:はじめの太いことばと斜めのことば。",
-                                       "H2:手順", "L1:開く", "L2:保存する", "L1:ひとつ",
-                                       "L2:ふたつ"}));
+  EXPECT_EQ(Blocks(page),
+            (QStringList{"H1:3*4 [x]_y_ # z", "P:はじめの太いことばと斜めのことば。", "H2:手順",
+                         "L1:開く", "L2:保存する", "L1:ひとつ", "L2:ふたつ"}));
   EXPECT_GE(FormatOf(page, "太い").fontWeight(), QFont::Bold);
   EXPECT_FALSE(FormatOf(page, "太い").fontItalic());
   EXPECT_TRUE(FormatOf(page, "斜め").fontItalic());

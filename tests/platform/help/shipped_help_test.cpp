@@ -31,7 +31,8 @@ QString AllText(const HelpFile& file) {
 QStringList LinkedIds(const HelpTopic& topic) {
   static const QRegularExpression link(QStringLiteral("\\]\\(topic:([^)\\s]*)\\)"));
   QStringList ids = topic.seeAlso;
-  for (const QRegularExpressionMatch& m : link.globalMatch(topic.markdown)) ids.append(m.captured(1));
+  for (const QRegularExpressionMatch& m : link.globalMatch(topic.markdown))
+    ids.append(m.captured(1));
   return ids;
 }
 
@@ -55,7 +56,8 @@ TEST_F(ShippedHelpTest, EveryTopicHasTextKeywordsAndLinksThatLeadSomewhere) {
   // The contents page leads to every other topic.
   const QStringList fromContents = LinkedIds(file_.topics().front());
   for (const HelpTopic& t : file_.topics()) {
-    if (&t != &file_.topics().front()) EXPECT_TRUE(fromContents.contains(t.id)) << t.id.toStdString();
+    if (&t != &file_.topics().front())
+      EXPECT_TRUE(fromContents.contains(t.id)) << t.id.toStdString();
   }
 }
 
@@ -64,31 +66,92 @@ TEST_F(ShippedHelpTest, TopicsAndCaptionsAreThoseOfTheProgram) {
   for (const HelpTopic& t : file_.topics()) titles.append(t.title);
   for (const char* title :
        {"はじめに", "画面の見かた", "メニューの一覧", "問題ファイルを開く", "問題ファイルを作る",
-        "問題の登録", "問題の選択", "学習者の登録", "演習のしかた", "ステージの終わり", "育成モード",
-        "成績の保存", "ランキング", "成績の印刷", "マウス電卓", "オプション設定", "バージョン情報",
-        "困ったときは", "ヘルプの使いかた"}) {
+        "問題の登録", "問題の選択", "学習者の登録", "演習のしかた", "ステージの終わり",
+        "育成モード", "成績の保存", "ランキング", "成績の印刷", "マウス電卓", "オプション設定",
+        "バージョン情報", "困ったときは", "ヘルプの使いかた"}) {
     EXPECT_TRUE(titles.contains(QString::fromUtf8(title))) << title;
   }
   // Captions, buttons and messages exactly as the windows show them.
   const QString text = AllText(file_);
-  for (const char* caption :
-       {"ホルテア『ぽこりっち』", "ﾌｧｲﾙ(F) → ﾌｧｲﾙ選択(F)", "新規作成(M)", "作問モード(M)",
-        "問題の登録(E)", "問題の選択(P)", "ﾌﾟﾘﾝﾀｰの設定", "終了(X)", "演習モード(E)",
-        "ﾌﾟﾚｲﾔｰの登録", "学習開始", "学習終了", "成績の保存", "ﾗﾝｷﾝｸﾞ表示", "成績の印刷",
-        "ユーザー(U) → ｵﾌﾟｼｮﾝ設定", "目次(C)", "ｷｰﾜｰﾄﾞで検索(S)", "ﾊﾞｰｼﾞｮﾝ情報(A)",
-        "［採点］", "［ヒント］", "［次へ］", "［電卓］", "［育成］", "［保存］［≫］［≪］［画像］［削除］",
-        "ファイルＩＤ", "問題ファイルの選択", "演習問題を選択して下さい。", "問題ファイルの登録",
-        "ｉｎｄｅｘ", "問題ﾀｲﾄﾙ", "ﾌｧｲﾙ名", "所用時間", "目標点数", "［ﾌｧｲﾙ選択］", "［ｷｬﾝｾﾙ］",
-        "プレイヤーの登録", "年　組　番　氏名", "タイムオーバー", "獲得ＨＰ", "育成ＨＰ",
-        "［Let's Try Ｎｅｘｔ Stage］", "満腹度", "健康度", "体力度", "ﾒﾝﾀﾙ度",
-        "ベストランキング表示（上位２０）", "検索条件", "［検索］", "［前へ］", "［印刷］", "［閉じる］",
-        "マウス電卓", "管理者IDを入力して下さい", "管理者ＩＤ", "現在のＩＤ", "変更するＩＤ", "環境設定",
-        "学習者モード", "管理者モード", "使用可", "所用時間(秒)", "目標得点", "ファイルパス",
-        "パス名", "［カレントパス］", "［更新］", "ﾊﾞｰｼﾞｮﾝ情報", "ホルテア学習帳", "［ＯＫ］",
-        "問題ファイルが選択されていません！", "学習開始を選択して下さい！",
-        "他のユーザーが成績を保存中です！ もう一度やり直して下さい！", "INIﾌｧｲﾙからの読み込みｴﾗｰ",
-        "問題ファイルを開けません！", "問題名をマウスで選択して下さい！", "検索したデータはありません!!",
-        "成績の保存が完了しました。", "登録が完了しました。"}) {
+  for (const char* caption : {"ホルテア『ぽこりっち』",
+                              "ﾌｧｲﾙ(F) → ﾌｧｲﾙ選択(F)",
+                              "新規作成(M)",
+                              "作問モード(M)",
+                              "問題の登録(E)",
+                              "問題の選択(P)",
+                              "ﾌﾟﾘﾝﾀｰの設定",
+                              "終了(X)",
+                              "演習モード(E)",
+                              "ﾌﾟﾚｲﾔｰの登録",
+                              "学習開始",
+                              "学習終了",
+                              "成績の保存",
+                              "ﾗﾝｷﾝｸﾞ表示",
+                              "成績の印刷",
+                              "ユーザー(U) → ｵﾌﾟｼｮﾝ設定",
+                              "目次(C)",
+                              "ｷｰﾜｰﾄﾞで検索(S)",
+                              "ﾊﾞｰｼﾞｮﾝ情報(A)",
+                              "［採点］",
+                              "［ヒント］",
+                              "［次へ］",
+                              "［電卓］",
+                              "［育成］",
+                              "［保存］［≫］［≪］［画像］［削除］",
+                              "ファイルＩＤ",
+                              "問題ファイルの選択",
+                              "演習問題を選択して下さい。",
+                              "問題ファイルの登録",
+                              "ｉｎｄｅｘ",
+                              "問題ﾀｲﾄﾙ",
+                              "ﾌｧｲﾙ名",
+                              "所用時間",
+                              "目標点数",
+                              "［ﾌｧｲﾙ選択］",
+                              "［ｷｬﾝｾﾙ］",
+                              "プレイヤーの登録",
+                              "年　組　番　氏名",
+                              "タイムオーバー",
+                              "獲得ＨＰ",
+                              "育成ＨＰ",
+                              "［Let's Try Ｎｅｘｔ Stage］",
+                              "満腹度",
+                              "健康度",
+                              "体力度",
+                              "ﾒﾝﾀﾙ度",
+                              "ベストランキング表示（上位２０）",
+                              "検索条件",
+                              "［検索］",
+                              "［前へ］",
+                              "［印刷］",
+                              "［閉じる］",
+                              "マウス電卓",
+                              "管理者IDを入力して下さい",
+                              "管理者ＩＤ",
+                              "現在のＩＤ",
+                              "変更するＩＤ",
+                              "環境設定",
+                              "学習者モード",
+                              "管理者モード",
+                              "使用可",
+                              "所用時間(秒)",
+                              "目標得点",
+                              "ファイルパス",
+                              "パス名",
+                              "［カレントパス］",
+                              "［更新］",
+                              "ﾊﾞｰｼﾞｮﾝ情報",
+                              "ホルテア学習帳",
+                              "［ＯＫ］",
+                              "問題ファイルが選択されていません！",
+                              "学習開始を選択して下さい！",
+                              "他のユーザーが成績を保存中です！ もう一度やり直して下さい！",
+                              "INIﾌｧｲﾙからの読み込みｴﾗｰ",
+                              "問題ファイルを開けません！",
+                              "問題名をマウスで選択して下さい！",
+                              "検索したデータはありません!!",
+                              "成績の保存が完了しました。",
+                              "登録が完了しました。"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(caption))) << caption;
   }
 }

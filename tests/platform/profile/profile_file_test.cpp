@@ -134,9 +134,11 @@ TEST_F(ProfileFileTest, FullDiskKeepsTheOldFile) {
   }
   before += "[Last]\r\nKey=End\r\n";
   tmp_.write("App/Tavix.INI", before);
-  EXPECT_EQ(testing_support::RunWithFileSizeLimit(4096, [] {
-    return WriteProfileString("Main", "Long", QString(1500, u'x'), kIni) ? 1 : 0;
-  }), 0);
+  EXPECT_EQ(
+      testing_support::RunWithFileSizeLimit(
+          4096,
+          [] { return WriteProfileString("Main", "Long", QString(1500, u'x'), kIni) ? 1 : 0; }),
+      0);
   EXPECT_EQ(Ini(), before);
   EXPECT_EQ(Entries(tmp_.path("App")), QStringList{"Tavix.INI"});
 }

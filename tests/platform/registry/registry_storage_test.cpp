@@ -115,11 +115,17 @@ TEST_F(RegistryTest, FullDiskKeepsTheOldFile) {
   const QByteArray before = ReadAll(file());
   ASSERT_GT(before.size(), 4096);
   ASSERT_LT(before.size(), 8192);
-  EXPECT_EQ(testing_support::RunWithFileSizeLimit(8192, [] {
-    RegKey key;
-    if (RegCreateKey(kHklm, "SOFTWARE\\Uninstall\\Sample", &key) != RegStatus::kOk) return 1;
-    return RegSetValue(key, "Long", QString(4000, u'y')) == RegStatus::kStorageFailed ? 0 : 2;
-  }), 0);
+  EXPECT_EQ(testing_support::RunWithFileSizeLimit(
+                8192,
+                [] {
+                  RegKey key;
+                  if (RegCreateKey(kHklm, "SOFTWARE\\Uninstall\\Sample", &key) != RegStatus::kOk)
+                    return 1;
+                  return RegSetValue(key, "Long", QString(4000, u'y')) == RegStatus::kStorageFailed
+                             ? 0
+                             : 2;
+                }),
+            0);
   EXPECT_TRUE(ReadAll(file()) == before);
   EXPECT_EQ(Entries(QFileInfo(file()).path()),
             (QStringList{"registry.json", "registry.json.lock"}));

@@ -129,8 +129,8 @@ TEST(QtMsgBoxTest, EscapeClosesOnlyBoxesWithCancelOrALoneOk) {
 
 TEST(QtInputBoxTest, ASecretIsMaskedAndAnAnswerIsNot) {
   for (const bool masked : {false, true}) {
-    const auto box = MakeInputBox(QStringLiteral("管理者IDを入力して下さい"), QStringLiteral("ミトラ 工房"),
-                                  QString(), masked);
+    const auto box = MakeInputBox(QStringLiteral("管理者IDを入力して下さい"),
+                                  QStringLiteral("ミトラ 工房"), QString(), masked);
     const auto* edit = box->findChild<QLineEdit*>();
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->echoMode(), masked ? QLineEdit::Password : QLineEdit::Normal) << masked;
