@@ -78,13 +78,12 @@ void CopyThroughBuffer(int from, int to) {
   }
 }
 
-// Below this size a copy is one call, over in an instant: it is written
-// straight under the target's name (and removed again when it fails). A
-// larger one is made without a name and named once whole, so that a run
-// killed in the middle of it leaves no cut file that a later run would take
-// for installed; a file without a name costs a round trip through the file
-// system's journal, too much for each of a thousand small files.
-constexpr qint64 kNamedAtOnce = 1 << 20;
+// A copy below kInstantCopySize is written straight under the target's
+// name (and removed again when it fails). A larger one is made without a
+// name and named once whole, so that a run killed in the middle of it leaves
+// no cut file that a later run would take for installed; a file without a
+// name costs a round trip through the file system's journal, too much for
+// each of a thousand small files.
 
 // The copy being made: the target itself, a file without a name in the
 // target's folder, or a hidden work file beside the target where the file
@@ -92,7 +91,7 @@ constexpr qint64 kNamedAtOnce = 1 << 20;
 class PendingCopy {
  public:
   PendingCopy(const QString& target, mode_t mode, qint64 size) : target_(target) {
-    if (size < kNamedAtOnce) {
+    if (size < kInstantCopySize) {
       fd_ = ::open(Native(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
       if (fd_ < 0) ThrowErrno(errno);
       work_ = target;

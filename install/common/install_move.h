@@ -20,6 +20,10 @@
 // target's name appeared meanwhile (it stays untouched).
 void CopyNewFile(const QString& fromWinPath, const QString& toWinPath);
 
+// Below this size a copy is one call, over in an instant; a larger one
+// takes long enough to be seen.
+inline constexpr qint64 kInstantCopySize = 1 << 20;
+
 // Deletes a source file whose copy is in place, as plat::DeleteFile does. A
 // source that its medium does not let go (a read-only disc, a folder
 // without the right to change it, a read-only or locked file) stays where it

@@ -1,5 +1,6 @@
 #include "install/setup/frmSetup.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
@@ -7,10 +8,12 @@
 #include "install/common/CKavriloProject.h"
 #include "install/common/CZorvekLog.h"
 #include "install/common/frmBack.h"
+#include "install/common/install_move.h"
 #include "install/common/speed_box.h"
 #include "install/common/speed_progress.h"
 #include "install/setup/frmExit.h"
 #include "install/setup/setup_windows.h"
+#include "platform/files/win_path.h"
 #include "platform/ui/label.h"
 #include "platform/ui/twips.h"
 
@@ -39,6 +42,11 @@ class PathLabel : public QLabel {
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, shown);
   }
 };
+
+// A source large enough that its copy is seen.
+bool CopyTakesAMoment(const QString& oldPath) {
+  return QFileInfo(plat::ToHostPath(oldPath)).size() >= kInstantCopySize;
+}
 
 }  // namespace
 
@@ -99,8 +107,9 @@ void frmSetup::ShowPaths(const QString& oldPath, const QString& newPath) {
   lblNewPath->setText(newPath);
   // Drawn at once, but no more often than a screen shows a change: the
   // paths of many small files would otherwise take longer to draw than to
-  // move. The last ones, after the copying, are drawn whatever the time.
-  if (greyed_ || !drawn_.isValid() || drawn_.elapsed() >= 15) {
+  // move. A file whose copy takes a moment, and the last paths, after the
+  // copying, are drawn whatever the time.
+  if (greyed_ || !drawn_.isValid() || drawn_.elapsed() >= 15 || CopyTakesAMoment(oldPath)) {
     lblOldPath->repaint();
     lblNewPath->repaint();
     drawn_.start();

@@ -128,6 +128,57 @@ TEST_F(SetupTest, WithoutReadMeTheFileListComesFirst) {
   EXPECT_EQ(shown, QStringList({"frmFiles", "frmBegin", "frmSetup", "frmExit"}));
 }
 
+// Each paint of a label, as `note` tells it at that moment.
+class Paints : public QObject {
+ public:
+  Paints(QLabel* label, std::function<QString()> note) : note_(std::move(note)) {
+    label->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) notes.append(note_());
+    return false;
+  }
+  QStringList notes;
+
+ private:
+  std::function<QString()> note_;
+};
+
+// The run gives the event loop no turn, so a label shows only what is
+// repainted at once: a large file's paths show before it is copied, however
+// soon after the file before it it comes.
+TEST_F(SetupTest, ALargeFileShowsItsPathsWhileItIsCopied) {
+  PutProduct(box_, "");
+  CKavriloProject p;
+  p.ReadProject(SetupLogPath());
+  QString none = "Nothing";
+  // Small files first, moved in far less time than a screen takes to show one.
+  for (int i = 0; i < 5; ++i) {
+    const QString name = "small" + QString::number(i);
+    p.ModifyFiles(0, "D:\\" + name, name, "ElseA", 0, none, 1);
+    box_.put("c/dist/" + name, "s");
+  }
+  p.ModifyFiles(0, "D:\\big", "big", "ElseA", 0, none, 1);
+  box_.put("c/dist/big", QByteArray(2 << 20, 'x'));
+  box_.put("c/dist/Setup.log", EncodeInstallProject(p.ProjectData()));
+  QStringList painted;
+  at["frmSetup"] = [&](plat::Form& f) {
+    auto& s = static_cast<frmSetup&>(f);
+    f.show();
+    QCoreApplication::processEvents();
+    const auto note = [&](QLabel* label) {
+      return [&, label] { return label->text() + (box_.exists("c/A/big") ? " (placed)" : ""); };
+    };
+    Paints oldPaints(s.lblOldPath, note(s.lblOldPath)), newPaints(s.lblNewPath, note(s.lblNewPath));
+    GoOn(f);
+    painted = oldPaints.notes + newPaints.notes;
+  };
+  RunInstallProgram(Main);
+  EXPECT_TRUE(painted.contains("C:\\dist\\big")) << painted.join(", ").toStdString();
+  EXPECT_TRUE(painted.contains("C:\\A\\big")) << painted.join(", ").toStdString();
+  EXPECT_EQ(box_.read("c/A/big").size(), 2 << 20);
+}
+
 TEST_F(SetupTest, StoppingBeforeTheRunChangesNothingOnDisk) {
   struct Case {
     const char* name;
