@@ -43,7 +43,13 @@ bool Match(const QString& pattern, const QString& name) {
 
 }  // namespace
 
-QString CommandLineText(const QStringList& arguments) { return arguments.join(u' '); }
+QString CommandLineText(const QStringList& arguments) {
+  QStringList parts;
+  for (const QString& argument : arguments) {
+    parts.append(argument.isEmpty() ? QStringLiteral("\"\"") : argument);
+  }
+  return parts.join(u' ');
+}
 
 bool MatchesFilePattern(const QString& pattern, const QString& name) {
   if (pattern == QLatin1String("*.*")) return true;

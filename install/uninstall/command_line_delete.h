@@ -10,7 +10,8 @@
 // deletes the file that the text names and ends.
 
 // The text after the program's name, as the system hands it over in one
-// piece: the arguments joined by one blank each.
+// piece: the arguments joined by one blank each, an empty argument as the
+// two quotes that gave it (so that `Zorvek ""` is a command line too).
 QString CommandLineText(const QStringList& arguments);
 
 // True when `name` matches `pattern` as a file name pattern does: "*" any

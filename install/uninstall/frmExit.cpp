@@ -11,7 +11,6 @@
 #include "install/uninstall/zorvek_windows.h"
 #include "platform/error/run_error.h"
 #include "platform/files/win_path.h"
-#include "platform/ui/twips.h"
 #include "platform/ui/ui_host.h"
 
 namespace zorvek {
@@ -21,10 +20,7 @@ frmExit::frmExit() : InstallDialog(QStringLiteral("frmExit"), QStringLiteral("�
   Label2 = MakeAutoLabel(client(),
                          QStringLiteral("一部のﾌﾟﾛｸﾞﾗﾑｸﾞﾙｰﾌﾟやﾃﾞｨﾚｸﾄﾘは残っている可能性があります"),
                          120, 480);
-  lblPath = MakeAutoLabel(client(), QString(), 120, 720);
-  lblPath->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  lblPath->setWordWrap(true);
-  plat::PlaceTwips(lblPath, 120, 720, 4815, 975);
+  lblPath = MakeWrappingLabel(client(), 120, 720, 4815, 975);
   Command1 = MakeButton(client(), QStringLiteral("確認"), 1920, 1800);
   connect(Command1, &QPushButton::clicked, this, &frmExit::Command1_Click);
 }

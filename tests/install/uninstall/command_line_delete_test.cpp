@@ -132,6 +132,8 @@ TEST_F(CommandLineDeleteTest, AMatchThatCannotBeDeletedIsNamedAndTheOthersGo) {
 TEST(CommandLineTextTest, IsTheArgumentsInOnePiece) {
   EXPECT_EQ(CommandLineText({}), QString());
   EXPECT_EQ(CommandLineText({"C:\\Program", "Files\\a.txt"}), "C:\\Program Files\\a.txt");
+  EXPECT_EQ(CommandLineText({""}), "\"\"");
+  EXPECT_EQ(CommandLineText({"a.txt", ""}), "a.txt \"\"");
 }
 
 }  // namespace

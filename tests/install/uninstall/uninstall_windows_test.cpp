@@ -1,4 +1,5 @@
 // The uninstaller's windows, headless: the question, the run, the end.
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <functional>
@@ -7,6 +8,7 @@
 #include "install/common/CKavriloProject.h"
 #include "install/common/CZorvekLog.h"
 #include "install/common/frmBack.h"
+#include "install/uninstall/dialog_controls.h"
 #include "install/uninstall/frmBegin.h"
 #include "install/uninstall/frmExit.h"
 #include "install/uninstall/frmUninstall.h"
@@ -163,6 +165,28 @@ TEST_F(UninstallWindowsTest, TheDialogsHoldTheirControlsAsDesigned) {
   // The long path wraps inside its box instead of running out of it.
   const QLabel* path = zorvek::ExitForm().lblPath;
   EXPECT_LE(path->heightForWidth(path->width()), path->height()) << path->text().toStdString();
+}
+
+// The path to delete by hand is shown whole, however long the product's name.
+TEST_F(UninstallWindowsTest, TheCompletionWindowShowsTheWholePath) {
+  InstallSample();
+  for (const char* product : {"Sample", "HakuroExerciseProgramForSchoolClasses2026Edition",
+                              "ホルテア『ぽこりっち』学校向け演習プログラム教材シリーズ"}) {
+    const QString folder = QStringLiteral("C:\\Program Files\\Tovensoft\\Kavrilo\\Uninst\\") +
+                           QString::fromUtf8(product) + QStringLiteral(" 1\\");
+    Put(folder + "Zorvek.exe");
+    plat::ScopedAppHostDir programFolder(Host(folder));
+    zorvek::ExitForm().load();
+    const QLabel* path = zorvek::ExitForm().lblPath;
+    const QStringList lines = WrapLines(path->text(), path->font(), path->width());
+    EXPECT_EQ(lines.join(QString()), folder + QStringLiteral("Zorvek.exeは手動で削除してください"));
+    const QFontMetrics metrics(path->font());
+    EXPECT_LE(lines.size() * metrics.lineSpacing(), path->height()) << product;
+    for (const QString& line : lines) {
+      EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), path->width()) << line.toStdString();
+    }
+    zorvek::ExitForm().unload();
+  }
 }
 
 }  // namespace
