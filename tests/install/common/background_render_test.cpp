@@ -258,6 +258,32 @@ TEST(BuiltInPictureTest, IconsUseSixteenColoursAndHaveTransparentParts) {
   EXPECT_GT(red, 200);
 }
 
+TEST(BuiltInPictureTest, EachLetterHasItsScreenAndBandColours) {
+  // A pixel of the screen and one of the box's band, both clear of the
+  // crossing sign, so the crossed-out icon keeps them.
+  const QPoint kScreen(12, 6), kBand(16, 21);
+  const struct {
+    char letter;
+    QRgb screen, band;
+  } cases[] = {
+      {'A', 0xFF008000, 0xFF008000},  // green, green
+      {'B', 0xFF808000, 0xFFFFFF00},  // olive, yellow
+      {'C', 0xFF0000FF, 0xFF0000FF},  // blue, blue
+      {'D', 0xFF000080, 0xFF00FFFF},  // navy, cyan
+      {'E', 0xFF800000, 0xFFFF0000},  // dark red, red
+      {'F', 0xFF000000, 0xFF808080},  // black, grey
+  };
+  for (const auto& c : cases) {
+    for (const char* prefix : {"SETUP", "ZORVEK"}) {
+      const QString name = QString::fromLatin1(prefix) + QChar::fromLatin1(c.letter);
+      const QImage icon = BuiltInPicture(name).convertToFormat(QImage::Format_ARGB32);
+      ASSERT_FALSE(icon.isNull()) << name.toStdString();
+      EXPECT_EQ(icon.pixel(kScreen), c.screen) << name.toStdString();
+      EXPECT_EQ(icon.pixel(kBand), c.band) << name.toStdString();
+    }
+  }
+}
+
 TEST(BuiltInPictureTest, LogosAreOpaqueAtTheirSizes) {
   const struct {
     const char* name;

@@ -82,18 +82,31 @@ class ProgramItemsTest : public ::testing::Test {
   CZorvekLog log_;
 };
 
+// A group written as a path is its last part: Program Manager is told that
+// name, and the log names the shortcut in that group, where it was made.
 TEST_F(ProgramItemsTest, OneItemSendsTheThreeCommandsAndLogsItsShortcut) {
-  project_.PlusGroup("ツール");
-  Add("game.exe", "Game", "ゲーム");
-  Resolve();
-  project_.MakeItem(lblDDE_, log_);
+  const struct {
+    const char* group;
+    const char* sent;
+  } cases[] = {{"ツール", "ツール"}, {"Tovensoft\\Tools", "Tools"}};
+  for (const auto& c : cases) {
+    const QString group = QString::fromUtf8(c.group), sent = QString::fromUtf8(c.sent);
+    SCOPED_TRACE(c.group);
+    project_.InitProject();
+    project_.PlusGroup(group);
+    Add("game.exe", "Game", "ゲーム");
+    Resolve();
+    server_.log.clear();
+    CZorvekLog log;
+    project_.MakeItem(lblDDE_, log);
 
-  EXPECT_EQ(server_.log, Conversation("ツール", "C:\\Game\\game.exe", "ゲーム"));
-  EXPECT_EQ(lblDDE_.linkMode(), plat::kLinkNone);
-  EXPECT_EQ(lblDDE_.linkTopic(), "PROGMAN|PROGMAN");
-  ASSERT_EQ(log_.MNum(), 0);
-  EXPECT_EQ(log_.Menu(0), kPrograms + "\\ツール\\ゲーム.lnk");
-  EXPECT_TRUE(plat::FileExists(log_.Menu(0)));
+    EXPECT_EQ(server_.log, Conversation(sent, "C:\\Game\\game.exe", "ゲーム"));
+    EXPECT_EQ(lblDDE_.linkMode(), plat::kLinkNone);
+    EXPECT_EQ(lblDDE_.linkTopic(), "PROGMAN|PROGMAN");
+    ASSERT_EQ(log.MNum(), 0);
+    EXPECT_EQ(log.Menu(0), kPrograms + "\\" + sent + "\\ゲーム.lnk");
+    EXPECT_TRUE(plat::FileExists(log.Menu(0)));
+  }
 }
 
 TEST_F(ProgramItemsTest, EachItemHasAConversationOfItsOwnInListOrder) {
