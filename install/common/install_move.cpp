@@ -21,6 +21,13 @@ namespace {
 
 using namespace plat::host_file;
 
+// The failures of a copy inside the kernel that only say it cannot copy
+// these two files, so that the copy goes through a buffer instead.
+bool CannotInKernel(int error) {
+  return error == EXDEV || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP ||
+         error == EBADF || error == EPERM;
+}
+
 // Across file systems: still one copy, from the source's pages straight into
 // the target; false when the kernel cannot for these two files.
 bool SendInKernel(int from, int to) {
@@ -33,7 +40,7 @@ bool SendInKernel(int from, int to) {
     }
     if (n == 0) return true;
     if (errno == EINTR) continue;
-    if (!sent && (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) return false;
+    if (!sent && CannotInKernel(errno)) return false;
     if (errno == EIO) Throw(plat::err::kDeviceIo);
     ThrowWriteErrno(errno);
   }
@@ -55,10 +62,7 @@ bool CopyInKernel(int from, int to) {
     }
     if (n == 0) return true;
     if (errno == EINTR) continue;
-    if (!copied && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ||
-                    errno == EBADF || errno == EPERM)) {
-      return SendInKernel(from, to);
-    }
+    if (!copied && CannotInKernel(errno)) return SendInKernel(from, to);
     if (errno == EIO) Throw(plat::err::kDeviceIo);
     ThrowWriteErrno(errno);
   }

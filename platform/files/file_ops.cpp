@@ -1,5 +1,5 @@
-// Whole files and folder entries: read, write, delete, rename, replace, copy
-// and make a folder, each failure reported with the run time's number.
+// Whole files and folder entries: read, write, delete, copy and make a
+// folder, each failure reported with the run time's number.
 
 #include <errno.h>
 #include <fcntl.h>

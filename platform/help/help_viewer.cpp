@@ -211,7 +211,11 @@ void HelpViewer::showKeyword(const QString& keyword) {
 }
 
 void HelpViewer::showPage(const QString& markdown) {
-  browser_->setMarkdown(markdown);
+  // HTML in the file is no markup: it shows as written.
+  browser_->document()->setMarkdown(
+      markdown, QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub) |
+                    QTextDocument::MarkdownNoHTML);
+  browser_->moveCursor(QTextCursor::Start);
   StylePage(*browser_->document());
 }
 

@@ -56,7 +56,8 @@ namespace plat {
 // UTF-8 byte order mark is skipped. A file that does not read this way (not
 // JSON, empty or cut short, a member missing or more, another type, a key
 // path refused as above) is never overwritten: every call then fails with
-// kStorageFailed and leaves it as it is.
+// kStorageFailed and leaves it as it is. A member named twice in one object
+// counts once, with its last value, as JSON readers take it.
 //
 // Every change reads the file, changes it and writes it back through
 // WriteWholeHostFile (beside it, synced, renamed over it), under an exclusive

@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "install/common/install_move.h"
 #include "tests/install/common/install_test_support.h"
 #include "tests/support/child_process.h"
+#include "tests/support/drive_c.h"
 
 namespace install_test {
 namespace {
@@ -179,6 +181,35 @@ TEST_F(InstallMoveTest, AMoveRefusesWhatCopyNewFileRefuses) {
   EXPECT_EQ(Read("dest/A"), "old");
   EXPECT_EQ(Read("dist/a"), "a");
   EXPECT_EQ(DestEntries(), QStringList({"A"}));
+}
+
+// A distribution on another file system is copied through the kernel, whole.
+TEST_F(InstallMoveTest, MovesFromAnotherFileSystem) {
+  QTemporaryDir other(QStringLiteral("/dev/shm/hakuro-XXXXXX"));
+  struct stat a, b;
+  if (!other.isValid() || ::stat(QFile::encodeName(Host("")), &a) != 0 ||
+      ::stat(QFile::encodeName(other.path()), &b) != 0 || a.st_dev == b.st_dev) {
+    GTEST_SKIP() << "no second file system at /dev/shm";
+  }
+  const testing_support::ScopedDrive driveD('D', other.path());
+  QByteArray large(3 << 20, '\0');
+  for (int i = 0; i < large.size(); ++i) large[i] = char(i * 13 + i / 4096);
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {{"empty", QByteArray()}, {"small", "small"}, {"large", large}};
+  InstallTargets targets;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile source(other.filePath(c.name));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write(c.bytes);
+    source.close();
+    targets.Move(QString("D:\\") + c.name, QString("C:\\dest\\") + c.name, false);
+    EXPECT_EQ(Read(QString("dest/") + c.name), c.bytes);
+    EXPECT_FALSE(QFileInfo::exists(other.filePath(c.name)));
+  }
+  EXPECT_EQ(DestEntries(), QStringList({"empty", "large", "small"}));
 }
 
 TEST_F(InstallMoveTest, ASourceOnAMediumThatKeepsItStays) {

@@ -178,7 +178,7 @@ TEST_F(FileOpsTest, WorkFilesOfLiveWritersAndOtherFilesStay) {
   EXPECT_EQ(Entries(Host("data")), QStringList({longer, other, "a.txt", "b.txt"}));
 }
 
-TEST_F(FileOpsTest, RenameAcrossFileSystemsIsRefused) {
+TEST_F(FileOpsTest, CopiesAcrossFileSystems) {
   QTemporaryDir other(QStringLiteral("/dev/shm/hakuro-XXXXXX"));
   struct stat a, b;
   if (!other.isValid() || ::stat(QFile::encodeName(Host("")), &a) != 0 ||

@@ -187,18 +187,20 @@ TEST_F(HelpViewerTest, ATopicIsMarkdownWithHeadingsListsAndEmphasis) {
   HelpViewer* viewer = open(
       "@topic a\n@title 3*4 [x]_y_ # z\n"
       "はじめの**太い**ことばと*斜めの*ことば。\n\n## 手順\n\n1. 開く\n2. `保存`する\n\n"
-      "- ひとつ\n- ふたつ\n");
+      "- ひとつ\n- ふたつ\n\n<b>生</b>の<i>文字</i>\n");
   ASSERT_NE(viewer, nullptr);
   const QTextDocument& page = *viewer->browser()->document();
   // The title stands as written, whatever Markdown would make of it.
-  EXPECT_EQ(Blocks(page),
-            (QStringList{"H1:3*4 [x]_y_ # z", "P:はじめの太いことばと斜めのことば。", "H2:手順",
-                         "L1:開く", "L2:保存する", "L1:ひとつ", "L2:ふたつ"}));
+  EXPECT_EQ(Blocks(page), (QStringList{"H1:3*4 [x]_y_ # z", "P:はじめの太いことばと斜めのことば。",
+                                       "H2:手順", "L1:開く", "L2:保存する", "L1:ひとつ",
+                                       "L2:ふたつ", "P:<b>生</b>の<i>文字</i>"}));
   EXPECT_GE(FormatOf(page, "太い").fontWeight(), QFont::Bold);
   EXPECT_FALSE(FormatOf(page, "太い").fontItalic());
   EXPECT_TRUE(FormatOf(page, "斜め").fontItalic());
   EXPECT_LT(FormatOf(page, "ことば").fontWeight(), QFont::Bold);
   EXPECT_TRUE(FormatOf(page, "保存").fontFixedPitch());
+  // HTML in the file is no markup: it shows as written.
+  EXPECT_LT(FormatOf(page, "生").fontWeight(), QFont::Bold);
   const QTextList* numbered = page.findBlock(page.find("開く").position()).textList();
   ASSERT_NE(numbered, nullptr);
   EXPECT_EQ(numbered->format().style(), QTextListFormat::ListDecimal);
