@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QTemporaryDir>
 #include <array>
 
 #include "tests/support/temp_dir.h"
@@ -22,6 +23,22 @@ class ScopedDrive {
 
  private:
   std::array<QString, 26> previous_;
+};
+
+// Maps drive `letter` to a fresh temporary folder on /dev/shm while it lives,
+// when that lies on another file system than `hostPath`; `valid` says whether
+// it does (a test without one skips).
+class OtherFileSystemDrive {
+ public:
+  OtherFileSystemDrive(QChar letter, const QString& hostPath);
+  bool valid() const { return valid_; }
+  QString path() const { return folder_.path(); }
+  QString filePath(const QString& name) const { return folder_.filePath(name); }
+
+ private:
+  QTemporaryDir folder_;
+  bool valid_;
+  ScopedDrive drive_;
 };
 
 // Maps C: to a fresh temporary folder with a "data" folder in it; closes every

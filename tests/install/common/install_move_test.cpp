@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "install/common/install_move.h"
 #include "tests/install/common/install_test_support.h"
@@ -185,13 +184,8 @@ TEST_F(InstallMoveTest, AMoveRefusesWhatCopyNewFileRefuses) {
 
 // A distribution on another file system is copied through the kernel, whole.
 TEST_F(InstallMoveTest, MovesFromAnotherFileSystem) {
-  QTemporaryDir other(QStringLiteral("/dev/shm/hakuro-XXXXXX"));
-  struct stat a, b;
-  if (!other.isValid() || ::stat(QFile::encodeName(Host("")), &a) != 0 ||
-      ::stat(QFile::encodeName(other.path()), &b) != 0 || a.st_dev == b.st_dev) {
-    GTEST_SKIP() << "no second file system at /dev/shm";
-  }
-  const testing_support::ScopedDrive driveD('D', other.path());
+  const testing_support::OtherFileSystemDrive other('D', Host(""));
+  if (!other.valid()) GTEST_SKIP() << "no second file system at /dev/shm";
   QByteArray large(3 << 20, '\0');
   for (int i = 0; i < large.size(); ++i) large[i] = char(i * 13 + i / 4096);
   const struct {

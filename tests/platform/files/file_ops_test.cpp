@@ -1,11 +1,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <functional>
 
 #include "platform/files/record_file.h"
@@ -179,13 +177,8 @@ TEST_F(FileOpsTest, WorkFilesOfLiveWritersAndOtherFilesStay) {
 }
 
 TEST_F(FileOpsTest, CopiesAcrossFileSystems) {
-  QTemporaryDir other(QStringLiteral("/dev/shm/hakuro-XXXXXX"));
-  struct stat a, b;
-  if (!other.isValid() || ::stat(QFile::encodeName(Host("")), &a) != 0 ||
-      ::stat(QFile::encodeName(other.path()), &b) != 0 || a.st_dev == b.st_dev) {
-    GTEST_SKIP() << "no second file system at /dev/shm";
-  }
-  const testing_support::ScopedDrive driveD('D', other.path());
+  const testing_support::OtherFileSystemDrive other('D', Host(""));
+  if (!other.valid()) GTEST_SKIP() << "no second file system at /dev/shm";
   CopyFile("C:\\data\\a.txt", "D:\\a.txt");
   EXPECT_EQ(ReadWholeFile("D:\\a.txt"), "alpha");
   EXPECT_EQ(tmp_.read("c/data/a.txt"), "alpha");
